@@ -1,0 +1,29 @@
+# lab_add_test(NAME <name> LABEL unit|gui|gl SOURCES <files...> LIBS <targets...>)
+#
+# One test executable registered with CTest under its label:
+#   unit  pure computation, GoogleTest, no display
+#   gui   Qt Test on real widgets (run under Xvfb by scripts/run-tests.sh)
+#   gl    needs an OpenGL context (always under Xvfb)
+function(lab_add_test)
+  cmake_parse_arguments(T "" "NAME;LABEL" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  if(T_LABEL STREQUAL "unit")
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  else()
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} Qt6::Test)
+  endif()
+  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  set_tests_properties(${T_NAME} PROPERTIES LABELS ${T_LABEL}
+    ENVIRONMENT "LAB_SOURCE_DIR=${CMAKE_SOURCE_DIR};LAB_BINARY_DIR=${CMAKE_BINARY_DIR}")
+endfunction()
+
+# lab_add_subdirectories(<dir>...): adds each listed folder that has a CMakeLists.txt, so that
+# a subsystem can be built up folder by folder.
+macro(lab_add_subdirectories)
+  foreach(_dir ${ARGN})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_dir}/CMakeLists.txt)
+      add_subdirectory(${_dir})
+    endif()
+  endforeach()
+endmacro()

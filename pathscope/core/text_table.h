@@ -1,0 +1,81 @@
+#pragma once
+// Text tables: lists of lines held in memory, and the cell rule that reads them.
+//
+// A cell is separated from the next by a tab, or by a run of two or more spaces followed by
+// another character (the spaces stay at the end of the cell before). A single space belongs
+// to the cell. Every '.' and ',' of a cell reads as the decimal separator, so files written
+// with either mark convert everywhere. Only the first 4096 characters of a line are seen.
+//
+// Files are read as UTF-8 when they are valid UTF-8, otherwise as Windows-1250 (the Central
+// European code page of the laboratory's older tables); lines end at CR LF, LF or CR, and a
+// break at the very end adds no empty line. Files are written as UTF-8, every line ended by
+// CR LF, through a temporary file that replaces the old one only when complete.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pathscope {
+
+inline constexpr std::size_t kMaxLineChars = 4096;
+inline constexpr char kColumnSep = '\t';
+
+class TextTable {
+public:
+    // Replaces all lines. Throws lab::PlatformError "Cannot open file \"%s\". %s".
+    void LoadFromFile(const std::string& path);
+    // Replaces all lines by the lines of `text` (already decoded UTF-8).
+    void LoadFromText(std::string text);
+    // Throws lab::PlatformError "Cannot create file \"%s\". %s"; the old file stays on failure.
+    void SaveToFile(const std::string& path) const;
+
+    void Clear() noexcept;
+    void Add(std::string_view line);
+
+    std::size_t size() const noexcept { return starts_.size(); }
+    bool empty() const noexcept { return starts_.empty(); }
+    // Line i without its line break.
+    std::string_view Line(std::size_t i) const noexcept;
+
+private:
+    std::string text_;               // all lines, each followed by its original break ("\n" if added)
+    std::vector<std::size_t> starts_; // offset of each line in text_
+};
+
+// The text of cell `column` of `line` by the cell rule, '.' and ',' turned into `decimalSep`.
+// A line with fewer cells gives an empty text.
+std::string CellOf(std::string_view line, int column, char decimalSep);
+
+// File bytes to UTF-8: kept when valid UTF-8, otherwise decoded as Windows-1250.
+std::string DecodeFileText(std::string bytes);
+
+// The three text tables of the main window and ReadCell over them.
+class TextTables {
+public:
+    enum : int { LangTable = 0, DataText = 1, SettingsTable = 2 };
+
+    TextTable& operator[](int index) { return tables_[static_cast<std::size_t>(index)]; }
+    const TextTable& operator[](int index) const { return tables_[static_cast<std::size_t>(index)]; }
+
+    char DecimalSep = '.';
+    int LanguageIndex = 0; // column of the language table in use (0 Czech, 1 Italian, 2 English)
+    // Shows a message to the user (a message box in the window). Unset: messages are dropped.
+    std::function<void(const std::string&)> ShowMessage;
+
+    // Cell (column, row) of table `index`. A row beyond the end shows the text of language row 5
+    // once and gives an empty text; when the language table itself lacks row 5, a fixed English
+    // text is shown instead (never a second lookup).
+    std::string ReadCell(int index, int column, int row) const;
+    // ReadCell(LangTable, LanguageIndex, row).
+    std::string LangText(int row) const { return ReadCell(LangTable, LanguageIndex, row); }
+    // The same text read from language column `language` instead of LanguageIndex.
+    std::string LangTextIn(int language, int row) const { return ReadCell(LangTable, language, row); }
+
+    static constexpr const char* kMissingRowFallback = "A line is missing in a text table.";
+
+private:
+    TextTable tables_[3];
+};
+
+} // namespace pathscope
