@@ -1,0 +1,189 @@
+#include "pathscope/core/track_file.h"
+
+#include "numbers/number_text.h"
+#include "numbers/platform_error.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace pathscope {
+namespace {
+
+// The cells 0..6 of a data line and their columns in the track table.
+constexpr int kCellsRead = 7;
+constexpr int kCellColumn[kCellsRead] = {0, 1, 2, 3, 4, 5, 7};
+
+// Lines a thread must at least have before it is worth starting.
+constexpr std::size_t kLinesPerThread = 16384;
+
+std::string CellText(std::string_view cell, char decimalSep) {
+    std::string s(cell);
+    for (char& c : s)
+        if (c == '.' || c == ',') c = decimalSep;
+    return s;
+}
+
+struct LineError {
+    std::size_t line = 0; // row index
+    std::string text;     // the platform's message
+};
+
+// "'<cell>'<rest>", built by appending (string concatenation chains trip a false GCC warning).
+std::string QuotedCell(std::string_view cell, char decimalSep, std::string_view rest) {
+    std::string s;
+    s.reserve(cell.size() + rest.size() + 2);
+    s += '\'';
+    s += CellText(cell, decimalSep);
+    s += '\'';
+    s += rest;
+    return s;
+}
+
+std::string TrajectoryMessage(std::string_view cell, char decimalSep) {
+    std::string rest = " is not a trajectory number (a whole number from 1 to ";
+    rest += lab::FormatInt(static_cast<long long>(kMaxTrajectoryNumber));
+    rest += ')';
+    return QuotedCell(cell, decimalSep, rest);
+}
+
+bool IsTrajectoryNumber(double v) {
+    return v >= 1 && v <= kMaxTrajectoryNumber && std::floor(v) == v;
+}
+
+// Converts line `i` into row `i`; on failure returns the message and leaves the row partly set.
+std::optional<std::string> ConvertLine(std::string_view fullLine, char decimalSep, TrackRow& row) {
+    row.fill(0.0);
+    // Only the first kMaxLineChars characters of a line are seen; a longer line's cells are
+    // cut at that point exactly as CellOf cuts them.
+    std::string_view line = fullLine;
+    if (line.size() > kMaxLineChars) {
+        std::size_t chars = 0, i = 0;
+        for (; i < line.size(); ++i)
+            if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80 && chars++ == kMaxLineChars) break;
+        line = line.substr(0, i);
+    }
+    // Cell boundaries by the cell rule: a tab ends a cell; two or more spaces followed by
+    // another character end it too (the spaces stay in the cell before).
+    std::size_t begin[kCellsRead] = {}, end[kCellsRead] = {};
+    int cell = 0, spaces = 0;
+    std::size_t cellStart = 0;
+    std::size_t p = 0;
+    for (; p < line.size() && cell < kCellsRead; ++p) {
+        const char c = line[p];
+        if (c == '\t') {
+            begin[cell] = cellStart, end[cell] = p;
+            ++cell, spaces = 0, cellStart = p + 1;
+            continue;
+        }
+        if (spaces >= 2 && c != ' ') {
+            begin[cell] = cellStart, end[cell] = p;
+            ++cell, spaces = 0, cellStart = p;
+        } else {
+            spaces = c == ' ' ? spaces + 1 : 0;
+        }
+    }
+    if (cell < kCellsRead) {
+        begin[cell] = cellStart, end[cell] = line.size();
+        for (int k = cell + 1; k < kCellsRead; ++k) begin[k] = end[k] = line.size();
+    }
+    for (int k = 0; k < kCellsRead; ++k) {
+        const std::string_view text = line.substr(begin[k], end[k] - begin[k]);
+        // Either mark is the decimal separator here: the cell reader turns both into it.
+        char buf[128];
+        double v = 0;
+        bool ok;
+        if (text.size() < sizeof buf) {
+            for (std::size_t j = 0; j < text.size(); ++j) buf[j] = text[j] == ',' ? '.' : text[j];
+            ok = lab::TryStrToFloat(std::string_view(buf, text.size()), '.', v);
+        } else {
+            std::string s = CellText(text, '.');
+            ok = lab::TryStrToFloat(s, '.', v);
+        }
+        if (!ok) return QuotedCell(text, decimalSep, " is not a valid floating point value");
+        if (k == 1 && !IsTrajectoryNumber(v)) return TrajectoryMessage(text, decimalSep);
+        row[static_cast<std::size_t>(kCellColumn[k])] = v;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+TTabulka ReadTrackTable(const TextTable& text, char decimalSep, const std::string& fileName) {
+    const std::size_t lines = text.size();
+    if (lines < 2)
+        throw lab::PlatformError("The file has no data line below its header", fileName, 0);
+
+    TTabulka table = TTabulka::WithUnsetRows(lines);
+    table[0].fill(0.0);
+
+    const std::size_t data = lines - 1;
+    const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t threads = std::min<std::size_t>(hw, std::max<std::size_t>(1, data / kLinesPerThread));
+    std::vector<std::optional<LineError>> errors(threads);
+
+    auto work = [&](std::size_t t) {
+        const std::size_t from = 1 + data * t / threads;
+        const std::size_t to = 1 + data * (t + 1) / threads;
+        for (std::size_t i = from; i < to; ++i) {
+            if (auto message = ConvertLine(text.Line(i), decimalSep, table[i])) {
+                errors[t] = LineError{i, std::move(*message)};
+                // Rows after a failure are never used; give them a defined value anyway.
+                for (std::size_t j = i + 1; j < to; ++j) table[j].fill(0.0);
+                return;
+            }
+        }
+    };
+    if (threads == 1) {
+        work(0);
+    } else {
+        std::vector<std::thread> pool;
+        pool.reserve(threads);
+        for (std::size_t t = 0; t < threads; ++t) pool.emplace_back(work, t);
+        for (auto& th : pool) th.join();
+    }
+    // The first failing line of the file, whichever thread met it.
+    for (const auto& e : errors)
+        if (e) throw lab::PlatformError(e->text, fileName, static_cast<long>(e->line + 1));
+    return table;
+}
+
+TTabulka LoadTrackFile(const std::string& path, char decimalSep) {
+    TextTable text;
+    text.LoadFromFile(path);
+    return ReadTrackTable(text, decimalSep, path);
+}
+
+void AppendTrackTable(TTabulka& track, const TTabulka& added, const std::string& fileName) {
+    double o0 = 0, o1 = 0, o2 = 0;
+    if (track.size() > 1) {
+        o0 = o1 = o2 = -HUGE_VAL;
+        for (std::size_t r = 1; r < track.size(); ++r) {
+            o0 = std::max(o0, track.at(r, col::Index));
+            o1 = std::max(o1, track.at(r, col::Trajectory));
+            o2 = std::max(o2, track.at(r, col::Frame));
+        }
+    }
+    double addedMax = 0;
+    for (std::size_t r = 1; r < added.size(); ++r) addedMax = std::max(addedMax, added.at(r, col::Trajectory));
+    if (o1 + addedMax > kMaxTrajectoryNumber)
+        throw lab::PlatformError("Appending would number trajectories beyond " +
+                                     lab::FormatInt(static_cast<long long>(kMaxTrajectoryNumber)),
+                                 fileName, 0);
+
+    const std::size_t old = track.size();
+    const std::size_t n = added.size();
+    if (n < 2) return;
+    track.resize(old + n - 1);
+    for (std::size_t i = 1; i < n; ++i) {
+        TrackRow& row = track[old - 1 + i];
+        row = added[i];
+        row[col::Index] = o0 + added.at(i, col::Index);
+        row[col::Trajectory] = o1 + added.at(i, col::Trajectory);
+        row[col::Frame] = o2 + added.at(i, col::Frame);
+    }
+}
+
+} // namespace pathscope
