@@ -1,0 +1,189 @@
+#include "pathscope/core/text_table.h"
+
+#include "numbers/platform_error.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace pathscope {
+namespace {
+
+struct CellCase {
+    const char* name;
+    const char* line;
+    int column;
+    char sep;
+    const char* expected;
+};
+
+// The cell rule's worked examples: tabs, runs of spaces, decimal marks.
+const CellCase kCellCases[] = {
+    {"tab_first", "12\t345", 0, '.', "12"},
+    {"tab_second", "12\t345", 1, '.', "345"},
+    {"two_spaces_first_keeps_spaces", "12  345", 0, '.', "12  "},
+    {"two_spaces_second", "12  345", 1, '.', "345"},
+    {"one_space_is_part_of_cell", "12 345", 0, '.', "12 345"},
+    {"one_space_no_second_cell", "12 345", 1, '.', ""},
+    {"leading_spaces_are_cell_0", "  7\t8", 0, '.', "  "},
+    {"leading_spaces_shift_1", "  7\t8", 1, '.', "7"},
+    {"leading_spaces_shift_2", "  7\t8", 2, '.', "8"},
+    {"two_tabs_empty_cell", "1\t\t3", 1, '.', ""},
+    {"two_tabs_after", "1\t\t3", 2, '.', "3"},
+    {"trailing_tab_empty_last", "1\t", 1, '.', ""},
+    {"beyond_last_cell", "1\t2", 5, '.', ""},
+    {"point_to_comma", "1.5E-3", 0, ',', "1,5E-3"},
+    {"comma_to_point", "1,5", 0, '.', "1.5"},
+    {"thousands_mark_gives_two", "1,234.5", 0, ',', "1,234,5"},
+    {"text_ends_in_separator", "Radial coord.", 0, ',', "Radial coord,"},
+    {"spaces_then_tab", "a  \tb", 1, '.', "b"},
+    {"three_spaces", "a   b", 0, '.', "a   "},
+};
+
+class CellOfTest : public ::testing::TestWithParam<CellCase> {};
+
+TEST_P(CellOfTest, ReadsCell) {
+    const CellCase& c = GetParam();
+    EXPECT_EQ(CellOf(c.line, c.column, c.sep), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CellOfTest, ::testing::ValuesIn(kCellCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CellOf, SeesOnlyTheFirst4096Characters) {
+    std::string line(4090, 'a');
+    line += "\tbcdefghij"; // the tab is character 4091, cell 1 is cut after five characters
+    EXPECT_EQ(CellOf(line, 1, '.'), "bcdef");
+    // Counted in characters, not bytes: 4096 two-byte letters are all seen.
+    std::string wide;
+    for (int i = 0; i < 4097; ++i) wide += "\xC3\xA9"; // é
+    EXPECT_EQ(CellOf(wide, 0, '.').size(), 4096u * 2);
+}
+
+struct LinesCase {
+    const char* name;
+    std::string text;
+    std::vector<std::string> lines;
+};
+
+TEST(TextTable, SplitsAtEveryLineEnd) {
+    const LinesCase cases[] = {
+        {"crlf", "a\r\nb\r\n", {"a", "b"}},
+        {"lf", "a\nb\n", {"a", "b"}},
+        {"cr", "a\rb\r", {"a", "b"}},
+        {"no_final_break", "a\nb", {"a", "b"}},
+        {"mixed", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+        {"empty_inner_line", "a\n\nb\n", {"a", "", "b"}},
+        {"two_final_breaks", "a\n\n", {"a", ""}},
+        {"crlf_empty_lines", "\r\n\r\n", {"", ""}},
+        {"lone_cr_before_crlf", "a\rb\r\nc", {"a", "b", "c"}},
+        {"empty_file", "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextTable t;
+        t.LoadFromText(c.text);
+        ASSERT_EQ(t.size(), c.lines.size());
+        for (std::size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(t.Line(i), c.lines[i]);
+    }
+}
+
+class TempDir : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("text_table_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::string Path(const char* name) const { return (dir_ / name).string(); }
+    static std::string Slurp(const std::string& path) {
+        std::ifstream f(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    std::filesystem::path dir_;
+};
+
+using TextTableFile = TempDir;
+
+TEST_F(TextTableFile, SavesUtf8WithCrLfAndReadsItBack) {
+    TextTable t;
+    t.Add("Česky");
+    t.Add("1,5");
+    t.Add("");
+    t.SaveToFile(Path("out.txt"));
+    EXPECT_EQ(Slurp(Path("out.txt")), "\xC4\x8C" "esky\r\n1,5\r\n\r\n");
+    TextTable back;
+    back.LoadFromFile(Path("out.txt"));
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_EQ(back.Line(0), "Česky");
+    EXPECT_FALSE(std::filesystem::exists(Path("out.txt.part")));
+}
+
+TEST_F(TextTableFile, ReadsWindows1250WhenNotUtf8) {
+    {
+        std::ofstream f(Path("cp.txt"), std::ios::binary);
+        f << "\xC8" "esky\r\n\xE8\xE1rka\r\n"; // "Česky", "čárka" in Windows-1250
+    }
+    TextTable t;
+    t.LoadFromFile(Path("cp.txt"));
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t.Line(0), "Česky");
+    EXPECT_EQ(t.Line(1), "čárka");
+}
+
+TEST_F(TextTableFile, MissingFileGivesSystemMessage) {
+    TextTable t;
+    t.Add("kept");
+    try {
+        t.LoadFromFile(Path("none.txt"));
+        FAIL() << "no error";
+    } catch (const lab::PlatformError& e) {
+        EXPECT_EQ(e.text(), "Cannot open file \"" + Path("none.txt") + "\". No such file or directory");
+    }
+    EXPECT_EQ(t.size(), 1u);
+}
+
+TEST_F(TextTableFile, UnwritableFileKeepsTheOldOne) {
+    TextTable t;
+    t.Add("x");
+    const std::string path = Path("missing_dir/out.txt");
+    try {
+        t.SaveToFile(path);
+        FAIL() << "no error";
+    } catch (const lab::PlatformError& e) {
+        EXPECT_EQ(e.text(), "Cannot create file \"" + path + "\". No such file or directory");
+    }
+}
+
+TEST(TextTables, MissingRowShowsLanguageRow5Once) {
+    TextTables tables;
+    std::vector<std::string> shown;
+    tables.ShowMessage = [&](const std::string& m) { shown.push_back(m); };
+    tables.LanguageIndex = 2;
+    for (int i = 0; i < 7; ++i) tables[TextTables::LangTable].Add(i == 5 ? "radek\triga\tLine missing." : "x\ty\tz");
+    tables.DecimalSep = ',';
+    EXPECT_EQ(tables.ReadCell(TextTables::LangTable, 2, 7), "");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "Line missing,"); // the text passes through the cell reader too
+    EXPECT_EQ(tables.LangText(6), "z");
+    EXPECT_EQ(tables.LangTextIn(0, 6), "x");
+}
+
+TEST(TextTables, ShortLanguageTableDoesNotAskForItsOwnMissingRow) {
+    TextTables tables;
+    int shown = 0;
+    std::string last;
+    tables.ShowMessage = [&](const std::string& m) { ++shown, last = m; };
+    tables[TextTables::LangTable].Add("only");
+    EXPECT_EQ(tables.LangText(40), "");
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(last, TextTables::kMissingRowFallback);
+}
+
+} // namespace
+} // namespace pathscope
