@@ -22,6 +22,9 @@ namespace lab {
 double StrToFloat(std::string_view text, char decimalSep);
 // The same check without throwing; `out` is left untouched on failure.
 bool TryStrToFloat(std::string_view text, char decimalSep, double& out) noexcept;
+// The same grammar with '.' or ',' as the decimal mark (at most one of them): what a cell of a
+// text table converts to once the cell reader has made both marks the system's separator.
+bool TryStrToFloatEitherMark(std::string_view text, double& out) noexcept;
 
 // Signed 32-bit whole number: blanks, sign, decimal digits.
 int StrToInt(std::string_view text);

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -166,6 +168,48 @@ TEST(PlatformError, NamesFileAndLine) {
     const lab::PlatformError e = lab::PlatformError("'x' is not a valid floating point value").At("a.txt", 5);
     EXPECT_EQ(e.text(), "'x' is not a valid floating point value");
     EXPECT_STREQ(e.what(), "'x' is not a valid floating point value (file \"a.txt\", line 5)");
+}
+
+} // namespace
+
+namespace {
+
+TEST(StrToFloat, AgreesWithTheCorrectlyRoundedReadingOnManyDecimals) {
+    // Short plain numbers take an exact shortcut; compare it with from_chars on random texts
+    // of the shapes track files hold (and some longer ones that take the general path).
+    std::uint64_t seed = 12345;
+    auto next = [&] { return seed = seed * 6364136223846793005ULL + 1442695040888963407ULL; };
+    for (int n = 0; n < 200000; ++n) {
+        const int intDigits = static_cast<int>(next() >> 60) % 8;
+        const int fracDigits = static_cast<int>(next() >> 59) % 19;
+        std::string text = (next() >> 63) ? "-" : "";
+        for (int i = 0; i < intDigits; ++i) text += char('0' + (next() >> 33) % 10);
+        if (intDigits == 0) text += '0';
+        if (fracDigits) text += '.';
+        for (int i = 0; i < fracDigits; ++i) text += char('0' + (next() >> 33) % 10);
+        if ((next() >> 61) == 0) {
+            text += 'E';
+            text += std::to_string(static_cast<int>((next() >> 56) % 60) - 30);
+        }
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        SCOPED_TRACE(text);
+        ASSERT_EQ(lab::StrToFloat(text, '.'), expected);
+        std::string comma = text;
+        for (char& c : comma)
+            if (c == '.') c = ',';
+        double either = 0;
+        ASSERT_TRUE(lab::TryStrToFloatEitherMark(comma, either));
+        ASSERT_EQ(either, expected);
+    }
+}
+
+TEST(StrToFloat, EitherMarkTakesOneMarkOnly) {
+    double v = 0;
+    EXPECT_TRUE(lab::TryStrToFloatEitherMark("2,5", v));
+    EXPECT_EQ(v, 2.5);
+    EXPECT_FALSE(lab::TryStrToFloatEitherMark("1,234.5", v));
+    EXPECT_FALSE(lab::TryStrToFloatEitherMark("1..5", v));
 }
 
 } // namespace

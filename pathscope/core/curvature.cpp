@@ -1,6 +1,6 @@
 // The circle through each point and its neighbours, the distance from the trajectory's mean
 // line and the trajectory length.
-#include "pathscope/core/derived.h"
+#include "pathscope/core/derived_steps.h"
 
 #include <cmath>
 
@@ -24,9 +24,11 @@ inline Point CircleCentre(Point a, Point b, Point c) {
 
 } // namespace
 
-void ComputeCurvatureCentres(TTabulka& table) {
+namespace detail {
+
+void CurvatureRows(TTabulka& table, std::size_t from, std::size_t to) {
     const std::size_t n = table.size();
-    for (std::size_t i = 1; i < n; ++i) {
+    for (std::size_t i = from; i < to; ++i) {
         const double traj = table.at(i, col::Trajectory);
         const bool previous = i > 1 && table.at(i - 1, col::Trajectory) == traj;
         const bool next = i + 1 < n && table.at(i + 1, col::Trajectory) == traj;
@@ -50,9 +52,9 @@ void ComputeCurvatureCentres(TTabulka& table) {
     }
 }
 
-void ComputeDstAndLength(TTabulka& table) {
-    const std::size_t rows = table.size();
-    std::size_t first = 1;
+void DstAndLengthRows(TTabulka& table, std::size_t from, std::size_t to) {
+    const std::size_t rows = to;
+    std::size_t first = from;
     while (first < rows) {
         // A run: consecutive rows whose rounded trajectory numbers are equal.
         const long long t = TrajectoryIndex(table.at(first, col::Trajectory));
@@ -79,6 +81,18 @@ void ComputeDstAndLength(TTabulka& table) {
         }
         first = last + 1;
     }
+}
+
+} // namespace detail
+
+void ComputeCurvatureCentres(TTabulka& table) {
+    detail::RunChunked(detail::TrajectoryChunks(table),
+                       [&](std::size_t from, std::size_t to) { detail::CurvatureRows(table, from, to); });
+}
+
+void ComputeDstAndLength(TTabulka& table) {
+    detail::RunChunked(detail::TrajectoryChunks(table),
+                       [&](std::size_t from, std::size_t to) { detail::DstAndLengthRows(table, from, to); });
 }
 
 } // namespace pathscope

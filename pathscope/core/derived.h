@@ -50,7 +50,8 @@ void ComputeErrorColumns(TTabulka& table, const TTabulka& trajTable);
 
 // Whole pipeline in its fixed order on (track, traj). `stepProgress` is called seven times
 // (the progress bar's steps inside the pipeline); `rowPasses(row)` is the selection test of the
-// track table, used for the maxima.
+// track table, used for the maxima (ColumnMax of columns 5, 6 and 2). It is called from several
+// threads at once and must only read.
 DerivedMaxima ComputeDerived(TTabulka& track, TTabulka& traj, const DerivedParams& params,
                              const std::function<void()>& stepProgress,
                              const std::function<bool(int row)>& rowPasses);

@@ -1,5 +1,5 @@
 // Positions in micrometres, velocities and accelerations by finite differences.
-#include "pathscope/core/derived.h"
+#include "pathscope/core/derived_steps.h"
 
 #include <cmath>
 
@@ -30,8 +30,10 @@ inline double Rate(const TTabulka& t, std::size_t i, int c, double dt, Neighbour
 
 } // namespace
 
-void ScalePositions(TTabulka& table, const DerivedParams& p) {
-    for (std::size_t i = 1; i < table.size(); ++i) {
+namespace detail {
+
+void ScaleRows(TTabulka& table, const DerivedParams& p, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
         TrackRow& r = table[i];
         if (p.turnAxes) {
             r[col::X] = p.scale * (p.offsetX + r[col::YPixel]);
@@ -43,8 +45,8 @@ void ScalePositions(TTabulka& table, const DerivedParams& p) {
     }
 }
 
-void ComputeVelocities(TTabulka& table, double dt) {
-    for (std::size_t i = 1; i < table.size(); ++i) {
+void VelocityRows(TTabulka& table, double dt, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
         const Neighbours n = NeighboursOf(table, i);
         // A plain quotient, so that the factor 1 changes nothing in the rounding.
         double vx = 0, vy = 0;
@@ -62,8 +64,8 @@ void ComputeVelocities(TTabulka& table, double dt) {
     }
 }
 
-void ComputeAccelerations(TTabulka& table, double dt) {
-    for (std::size_t i = 1; i < table.size(); ++i) {
+void AccelerationRows(TTabulka& table, double dt, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
         const Neighbours n = NeighboursOf(table, i);
         const double ax = Rate(table, i, col::Vx, dt, n, 1000.0);
         const double ay = Rate(table, i, col::Vy, dt, n, 1000.0);
@@ -74,6 +76,23 @@ void ComputeAccelerations(TTabulka& table, double dt) {
         r[col::AbsA3D] = std::sqrt(2 * (ax * ax) + ay * ay);
         r[col::AngleA] = std::atan2(ax, ay) * kDegreesPerRadian;
     }
+}
+
+} // namespace detail
+
+void ScalePositions(TTabulka& table, const DerivedParams& params) {
+    detail::RunChunked(detail::TrajectoryChunks(table),
+                       [&](std::size_t from, std::size_t to) { detail::ScaleRows(table, params, from, to); });
+}
+
+void ComputeVelocities(TTabulka& table, double dt) {
+    detail::RunChunked(detail::TrajectoryChunks(table),
+                       [&](std::size_t from, std::size_t to) { detail::VelocityRows(table, dt, from, to); });
+}
+
+void ComputeAccelerations(TTabulka& table, double dt) {
+    detail::RunChunked(detail::TrajectoryChunks(table),
+                       [&](std::size_t from, std::size_t to) { detail::AccelerationRows(table, dt, from, to); });
 }
 
 } // namespace pathscope

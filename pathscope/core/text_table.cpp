@@ -2,11 +2,18 @@
 
 #include "numbers/platform_error.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace pathscope {
 namespace {
@@ -27,7 +34,26 @@ const char16_t kCp1250High[128] = {
     0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9};
 
-bool IsValidUtf8(const std::string& s) {
+// Files at least this large are mapped instead of read.
+constexpr off_t kMapAtLeast = 1 << 20;
+constexpr std::size_t kBytesPerPart = 1 << 20;
+
+std::size_t Parts(std::size_t bytes) {
+    const std::size_t hw = std::max(1u, std::thread::hardware_concurrency());
+    return std::clamp<std::size_t>(bytes / kBytesPerPart, 1, hw);
+}
+
+template <class Fn> void ForParts(std::size_t parts, Fn&& fn) {
+    if (parts == 1) {
+        fn(std::size_t{0});
+        return;
+    }
+    std::vector<std::thread> pool;
+    for (std::size_t k = 0; k < parts; ++k) pool.emplace_back([&, k] { fn(k); });
+    for (auto& th : pool) th.join();
+}
+
+bool IsValidUtf8(std::string_view s) {
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const auto* end = p + s.size();
     while (p < end) {
@@ -62,6 +88,21 @@ bool IsValidUtf8(const std::string& s) {
         p += len;
     }
     return true;
+}
+
+// The text split at bytes that begin a character, each stretch checked on its own thread.
+bool IsValidUtf8Parallel(std::string_view s) {
+    const std::size_t parts = Parts(s.size());
+    std::vector<std::size_t> cut(parts + 1, s.size());
+    cut[0] = 0;
+    for (std::size_t k = 1; k < parts; ++k) {
+        std::size_t p = std::max(cut[k - 1], s.size() * k / parts);
+        while (p < s.size() && (static_cast<unsigned char>(s[p]) & 0xC0) == 0x80) ++p;
+        cut[k] = p;
+    }
+    std::vector<char> ok(parts, 0);
+    ForParts(parts, [&](std::size_t k) { ok[k] = IsValidUtf8(s.substr(cut[k], cut[k + 1] - cut[k])); });
+    return std::all_of(ok.begin(), ok.end(), [](char v) { return v != 0; });
 }
 
 void AppendUtf8(std::string& out, std::uint32_t cp) {
@@ -108,56 +149,125 @@ std::string DecodeFileText(std::string bytes) {
     return out;
 }
 
+TextTable::TextTable(const TextTable& other) : owned_(other.text_), starts_(other.starts_) { text_ = owned_; }
+
+TextTable& TextTable::operator=(const TextTable& other) {
+    if (this != &other) {
+        std::string copy(other.text_);
+        Release();
+        owned_ = std::move(copy);
+        text_ = owned_;
+        starts_ = other.starts_;
+    }
+    return *this;
+}
+
+TextTable::TextTable(TextTable&& other) noexcept { *this = std::move(other); }
+
+TextTable& TextTable::operator=(TextTable&& other) noexcept {
+    if (this != &other) {
+        Release();
+        const bool otherMapped = other.mapped_ != nullptr;
+        owned_ = std::move(other.owned_);
+        mapped_ = std::exchange(other.mapped_, nullptr);
+        mappedSize_ = std::exchange(other.mappedSize_, 0);
+        text_ = otherMapped ? std::string_view(mapped_, mappedSize_) : std::string_view(owned_);
+        starts_ = std::move(other.starts_);
+        other.text_ = {};
+        other.owned_.clear();
+        other.starts_.clear();
+    }
+    return *this;
+}
+
+TextTable::~TextTable() { Release(); }
+
+void TextTable::Release() {
+    if (mapped_) munmap(const_cast<char*>(mapped_), mappedSize_);
+    mapped_ = nullptr;
+    mappedSize_ = 0;
+    text_ = owned_;
+}
+
+void TextTable::Own() {
+    if (!mapped_) return;
+    std::string copy(text_);
+    Release();
+    owned_ = std::move(copy);
+    text_ = owned_;
+}
+
 void TextTable::LoadFromFile(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) throw lab::PlatformError("Cannot open file \"" + path + "\". " + SystemReason(errno));
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw lab::PlatformError("Cannot open file \"" + path + "\". " + SystemReason(errno));
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= kMapAtLeast) {
+        const std::size_t size = static_cast<std::size_t>(st.st_size);
+        void* p = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        ::close(fd);
+        if (p == MAP_FAILED) throw lab::PlatformError("Cannot open file \"" + path + "\". " + SystemReason(errno));
+        const std::string_view view(static_cast<const char*>(p), size);
+        if (IsValidUtf8Parallel(view)) {
+            Release();
+            owned_.clear();
+            owned_.shrink_to_fit();
+            mapped_ = static_cast<const char*>(p);
+            mappedSize_ = size;
+            text_ = view;
+            IndexLines();
+        } else {
+            std::string decoded = DecodeFileText(std::string(view));
+            munmap(p, size);
+            LoadFromText(std::move(decoded));
+        }
+        return;
+    }
     std::string bytes;
-    if (std::fseek(f, 0, SEEK_END) == 0) {
-        const long size = std::ftell(f);
-        if (size > 0) bytes.resize(static_cast<std::size_t>(size));
-        std::rewind(f);
-    }
-    std::size_t got = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), f);
-    // A file that grew or is not seekable (a pipe): read on to its end.
     char chunk[65536];
-    std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
-        bytes.resize(got);
-        bytes.append(chunk, n);
-        got = bytes.size();
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            ::close(fd);
+            throw lab::PlatformError("Cannot open file \"" + path + "\". " + SystemReason(err));
+        }
+        bytes.append(chunk, static_cast<std::size_t>(n));
     }
-    const bool failed = std::ferror(f) != 0;
-    const int err = errno;
-    std::fclose(f);
-    if (failed) throw lab::PlatformError("Cannot open file \"" + path + "\". " + SystemReason(err));
-    bytes.resize(got);
+    ::close(fd);
     LoadFromText(DecodeFileText(std::move(bytes)));
 }
 
 void TextTable::LoadFromText(std::string text) {
-    text_ = std::move(text);
+    Release();
+    owned_ = std::move(text);
+    text_ = owned_;
+    IndexLines();
+}
+
+void TextTable::IndexLines() {
+    // A line begins at 0, after an LF, and after a CR that no LF follows; a break at the very
+    // end begins no line. Each thread indexes its own stretch of the text.
+    const std::string_view t = text_;
+    const std::size_t size = t.size();
+    auto isStart = [&](std::size_t p) {
+        return p == 0 || t[p - 1] == '\n' || (t[p - 1] == '\r' && t[p] != '\n');
+    };
+    const std::size_t parts = Parts(size);
+    std::vector<std::vector<std::size_t>> found(parts);
+    ForParts(parts, [&](std::size_t k) {
+        const std::size_t from = size * k / parts, to = size * (k + 1) / parts;
+        std::vector<std::size_t>& out = found[k];
+        out.reserve((to - from) / 32 + 1);
+        for (std::size_t p = from; p < to; ++p)
+            if (isStart(p)) out.push_back(p);
+    });
+    std::size_t total = 0;
+    for (const auto& f : found) total += f.size();
     starts_.clear();
-    const char* base = text_.data();
-    const std::size_t size = text_.size();
-    const bool hasCR = std::memchr(base, '\r', size) != nullptr;
-    std::size_t pos = 0;
-    while (pos < size) {
-        starts_.push_back(pos);
-        const void* lf = std::memchr(base + pos, '\n', size - pos);
-        std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - base) : size;
-        if (hasCR) {
-            // A lone CR before the LF also ends a line (a CR directly before the LF is CR LF).
-            const void* cr = std::memchr(base + pos, '\r', end - pos);
-            if (cr) {
-                const std::size_t crAt = static_cast<std::size_t>(static_cast<const char*>(cr) - base);
-                if (crAt + 1 != end || !lf) {
-                    pos = crAt + 1;
-                    continue;
-                }
-            }
-        }
-        pos = lf ? end + 1 : size;
-    }
+    starts_.reserve(total);
+    for (const auto& f : found) starts_.insert(starts_.end(), f.begin(), f.end());
 }
 
 std::string_view TextTable::Line(std::size_t i) const noexcept {
@@ -169,22 +279,26 @@ std::string_view TextTable::Line(std::size_t i) const noexcept {
     } else if (end > start && text_[end - 1] == '\r') {
         --end;
     }
-    return std::string_view(text_).substr(start, end - start);
+    return text_.substr(start, end - start);
 }
 
 void TextTable::Clear() noexcept {
-    text_.clear();
-    text_.shrink_to_fit();
+    Release();
+    owned_.clear();
+    owned_.shrink_to_fit();
+    text_ = owned_;
     starts_.clear();
     starts_.shrink_to_fit();
 }
 
 void TextTable::Add(std::string_view line) {
+    Own();
     // Keep the previous line terminated so that it stays a line of its own.
-    if (!text_.empty() && text_.back() != '\n' && text_.back() != '\r') text_ += '\n';
-    starts_.push_back(text_.size());
-    text_.append(line);
-    text_ += '\n';
+    if (!owned_.empty() && owned_.back() != '\n' && owned_.back() != '\r') owned_ += '\n';
+    starts_.push_back(owned_.size());
+    owned_.append(line);
+    owned_ += '\n';
+    text_ = owned_;
 }
 
 void TextTable::SaveToFile(const std::string& path) const {

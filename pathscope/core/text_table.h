@@ -23,6 +23,13 @@ inline constexpr char kColumnSep = '\t';
 
 class TextTable {
 public:
+    TextTable() = default;
+    TextTable(const TextTable& other);
+    TextTable& operator=(const TextTable& other);
+    TextTable(TextTable&& other) noexcept;
+    TextTable& operator=(TextTable&& other) noexcept;
+    ~TextTable();
+
     // Replaces all lines. Throws lab::PlatformError "Cannot open file \"%s\". %s".
     void LoadFromFile(const std::string& path);
     // Replaces all lines by the lines of `text` (already decoded UTF-8).
@@ -39,7 +46,16 @@ public:
     std::string_view Line(std::size_t i) const noexcept;
 
 private:
-    std::string text_;               // all lines, each followed by its original break ("\n" if added)
+    void Own();     // makes the text a string of our own (before it is changed)
+    void Release(); // unmaps a mapped file
+    void IndexLines();
+
+    // All lines, each followed by its original break ("\n" when added). A large UTF-8 file is
+    // mapped into memory rather than copied, so its text is held once.
+    std::string owned_;
+    const char* mapped_ = nullptr;
+    std::size_t mappedSize_ = 0;
+    std::string_view text_;
     std::vector<std::size_t> starts_; // offset of each line in text_
 };
 

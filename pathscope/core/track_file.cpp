@@ -92,16 +92,8 @@ std::optional<std::string> ConvertLine(std::string_view fullLine, char decimalSe
     for (int k = 0; k < kCellsRead; ++k) {
         const std::string_view text = line.substr(begin[k], end[k] - begin[k]);
         // Either mark is the decimal separator here: the cell reader turns both into it.
-        char buf[128];
         double v = 0;
-        bool ok;
-        if (text.size() < sizeof buf) {
-            for (std::size_t j = 0; j < text.size(); ++j) buf[j] = text[j] == ',' ? '.' : text[j];
-            ok = lab::TryStrToFloat(std::string_view(buf, text.size()), '.', v);
-        } else {
-            std::string s = CellText(text, '.');
-            ok = lab::TryStrToFloat(s, '.', v);
-        }
+        const bool ok = lab::TryStrToFloatEitherMark(text, v);
         if (!ok) return QuotedCell(text, decimalSep, " is not a valid floating point value");
         if (k == 1 && !IsTrajectoryNumber(v)) return TrajectoryMessage(text, decimalSep);
         row[static_cast<std::size_t>(kCellColumn[k])] = v;

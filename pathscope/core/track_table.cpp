@@ -1,8 +1,30 @@
 #include "pathscope/core/track_table.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <new>
+#include <sys/mman.h>
 
 namespace pathscope {
+
+namespace {
+constexpr std::size_t kHugePage = 2u << 20;
+constexpr std::size_t kLargeBlock = 8u << 20;
+} // namespace
+
+void* AllocateLarge(std::size_t bytes) {
+    if (bytes < kLargeBlock) return ::operator new(bytes);
+    const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    void* p = std::aligned_alloc(kHugePage, rounded);
+    if (!p) throw std::bad_alloc();
+    madvise(p, rounded, MADV_HUGEPAGE); // advice only: without huge pages it still works
+    return p;
+}
+
+void FreeLarge(void* p, std::size_t bytes) noexcept {
+    if (bytes < kLargeBlock) ::operator delete(p);
+    else std::free(p);
+}
 
 long long TrajectoryIndex(double trajectoryNumber) noexcept {
     // nearbyint rounds in the current mode: to nearest, ties to even.

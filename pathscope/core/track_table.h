@@ -31,6 +31,10 @@ inline constexpr int Index = 0, Trajectory = 1, Frame = 2, XPixel = 3, YPixel = 
 inline constexpr int FirstQuantity = 5, LastQuantity = 33, QuantityCount = 29;
 } // namespace col
 
+// Memory for table rows; large blocks are aligned to and advised for huge pages.
+void* AllocateLarge(std::size_t bytes);
+void FreeLarge(void* p, std::size_t bytes) noexcept;
+
 // A growable array of rows; `TTabulka` is the table type of every point and trajectory table.
 class TTabulka {
 public:
@@ -63,6 +67,10 @@ private:
     template <class T> struct UnsetAllocator : std::allocator<T> {
         using std::allocator<T>::allocator;
         template <class U> struct rebind { using other = UnsetAllocator<U>; };
+        // Large tables in huge pages where the system offers them: far fewer page faults
+        // when a million-row table is first filled.
+        T* allocate(std::size_t n) { return static_cast<T*>(AllocateLarge(n * sizeof(T))); }
+        void deallocate(T* p, std::size_t n) noexcept { FreeLarge(p, n * sizeof(T)); }
         template <class U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
         template <class U, class... Args> void construct(U* p, Args&&... args) {
             ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);

@@ -1,34 +1,39 @@
 // Per-trajectory means, up/down step shares and each point's deviation from its trajectory.
-#include "pathscope/core/derived.h"
+#include "pathscope/core/derived_steps.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <memory>
 
 namespace pathscope {
+namespace detail {
+namespace {
 
-void BuildTrajectoryTable(TTabulka& table, TTabulka& traj) {
-    const std::size_t rows = table.size();
-    long long m = 0;
-    for (std::size_t i = 1; i < rows; ++i) m = std::max(m, TrajectoryIndex(table.at(i, col::Trajectory)));
-    traj.clear();
-    traj.resize(static_cast<std::size_t>(m) + 1);
-
+// Adds the rows [from, to) into their trajectory rows, in row order. Columns 11, 16, 19 and 20
+// are overwritten at the end of every run, so their sums would never survive; the other
+// columns accumulate the means. `claim(k)` is asked at the first row of every trajectory
+// number met; when it refuses, the chunk stops and reports false.
+template <class Claim> bool AccumulateRows(const TTabulka& table, TTabulka& traj, std::size_t from, std::size_t to, Claim&& claim) {
     double up = 0, down = 0;
-    for (std::size_t i = 1; i < rows; ++i) {
-        const long long k = TrajectoryIndex(table.at(i, col::Trajectory));
-        if (k < 0) continue; // no trajectory number at all (NaN): belongs to no row
-        TrackRow& t = traj[static_cast<std::size_t>(k)];
+    long long current = -2;
+    for (std::size_t i = from; i < to; ++i) {
         const TrackRow& r = table[i];
+        const long long k = TrajectoryIndex(r[col::Trajectory]);
+        if (k < 0) continue; // no trajectory number at all (NaN): belongs to no row
+        if (k != current) {
+            if (!claim(k)) return false;
+            current = k;
+        }
+        TrackRow& t = traj[static_cast<std::size_t>(k)];
         const double n = r[col::Length];
-        // Columns 11, 16, 19 and 20 are overwritten below at the end of every run, so their
-        // sums would never survive; the other columns accumulate the means.
         for (int j = 0; j < col::Length; ++j) {
             if (j == col::AngleV || j == col::AngleA || j == col::UpShare || j == col::DownShare) continue;
             t[static_cast<std::size_t>(j)] += r[static_cast<std::size_t>(j)] / n;
         }
         t[col::Length] = n;
 
-        const bool sameNext = i + 1 < rows && table.at(i + 1, col::Trajectory) == r[col::Trajectory];
+        const bool sameNext = i + 1 < table.size() && table.at(i + 1, col::Trajectory) == r[col::Trajectory];
         if (sameNext) {
             const double y = r[col::Y], yNext = table.at(i + 1, col::Y);
             if (yNext > y) up += 1;
@@ -42,13 +47,62 @@ void BuildTrajectoryTable(TTabulka& table, TTabulka& traj) {
             up = down = 0;
         }
     }
-    for (std::size_t i = 1; i < rows; ++i) {
+    return true;
+}
+
+void ShareRows(TTabulka& table, const TTabulka& traj, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
         const long long k = TrajectoryIndex(table.at(i, col::Trajectory));
         if (k < 0) continue;
         const TrackRow& t = traj[static_cast<std::size_t>(k)];
         table.at(i, col::UpShare) = t[col::UpShare] / table.at(i, col::Length);
         table.at(i, col::DownShare) = t[col::DownShare] / table.at(i, col::Length);
     }
+}
+
+} // namespace
+
+void BuildTrajectoryTableChunked(TTabulka& table, TTabulka& traj, const std::vector<std::size_t>& bounds) {
+    const std::size_t chunks = bounds.size() - 1;
+    std::vector<long long> chunkMax(chunks, 0);
+    ForEachChunk(bounds, [&](std::size_t c, std::size_t from, std::size_t to) {
+        long long m = 0;
+        for (std::size_t i = from; i < to; ++i) m = std::max(m, TrajectoryIndex(table.at(i, col::Trajectory)));
+        chunkMax[c] = m;
+    });
+    const long long m = *std::max_element(chunkMax.begin(), chunkMax.end());
+    traj.clear();
+    traj.resize(static_cast<std::size_t>(m) + 1);
+
+    // Sums in row order: in parallel as long as every trajectory number lies in one chunk
+    // (the rule for track files); otherwise the sums of a number split over chunks would be
+    // added in another order, so the table is built again on one thread.
+    bool parallelOk = chunks > 1;
+    if (parallelOk) {
+        const auto owner = std::make_unique<std::atomic<int>[]>(static_cast<std::size_t>(m) + 1);
+        for (long long k = 0; k <= m; ++k) owner[static_cast<std::size_t>(k)].store(-1, std::memory_order_relaxed);
+        std::atomic<bool> split{false};
+        ForEachChunk(bounds, [&](std::size_t c, std::size_t from, std::size_t to) {
+            const int me = static_cast<int>(c);
+            const bool ok = AccumulateRows(table, traj, from, to, [&](long long k) {
+                if (split.load(std::memory_order_relaxed)) return false;
+                int expected = -1;
+                auto& o = owner[static_cast<std::size_t>(k)];
+                if (o.compare_exchange_strong(expected, me) || expected == me) return true;
+                split.store(true);
+                return false;
+            });
+            if (!ok) split.store(true);
+        });
+        if (split.load()) {
+            parallelOk = false;
+            traj.clear();
+            traj.resize(static_cast<std::size_t>(m) + 1);
+        }
+    }
+    if (!parallelOk) AccumulateRows(table, traj, 1, table.size(), [](long long) { return true; });
+
+    RunChunked(bounds, [&](std::size_t from, std::size_t to) { ShareRows(table, traj, from, to); });
     // Trajectory numbers without points give 0/0 here: NaN shares, as the table has always had.
     for (std::size_t k = 1; k < traj.size(); ++k) {
         traj.at(k, col::UpShare) = traj.at(k, col::UpShare) / traj.at(k, col::Length);
@@ -56,8 +110,8 @@ void BuildTrajectoryTable(TTabulka& table, TTabulka& traj) {
     }
 }
 
-void ComputeErrorColumns(TTabulka& table, const TTabulka& traj) {
-    for (std::size_t i = 1; i < table.size(); ++i) {
+void ErrorColumnRows(TTabulka& table, const TTabulka& traj, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
         const long long k = TrajectoryIndex(table.at(i, col::Trajectory));
         if (k < 0 || static_cast<std::size_t>(k) >= traj.size()) continue;
         const TrackRow& t = traj[static_cast<std::size_t>(k)];
@@ -71,6 +125,18 @@ void ComputeErrorColumns(TTabulka& table, const TTabulka& traj) {
             if (a > 180) a -= 360;
         }
     }
+}
+
+} // namespace detail
+
+void BuildTrajectoryTable(TTabulka& table, TTabulka& traj) {
+    detail::BuildTrajectoryTableChunked(table, traj, detail::TrajectoryChunks(table));
+}
+
+void ComputeErrorColumns(TTabulka& table, const TTabulka& traj) {
+    detail::RunChunked(detail::TrajectoryChunks(table), [&](std::size_t from, std::size_t to) {
+        detail::ErrorColumnRows(table, traj, from, to);
+    });
 }
 
 } // namespace pathscope

@@ -136,6 +136,29 @@ TEST_F(TextTableFile, ReadsWindows1250WhenNotUtf8) {
     EXPECT_EQ(t.Line(1), "čárka");
 }
 
+TEST_F(TextTableFile, LargeFilesReadLikeSmallOnes) {
+    // Large files are mapped rather than read; the lines must be the same either way, for
+    // UTF-8 and for Windows-1250 text, with mixed line ends.
+    for (const bool cp1250 : {false, true}) {
+        SCOPED_TRACE(cp1250 ? "cp1250" : "utf8");
+        std::string text;
+        const std::string word = cp1250 ? "\xE8\xE1rka" : "\xC4\x8D\xC3\xA1rka";
+        for (int i = 0; i < 60000; ++i) text += word + "\t" + std::to_string(i) + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+        {
+            std::ofstream f(Path("big.txt"), std::ios::binary);
+            f << text;
+        }
+        TextTable t;
+        t.LoadFromFile(Path("big.txt"));
+        ASSERT_EQ(t.size(), 60000u);
+        EXPECT_EQ(t.Line(0), "čárka\t0");
+        EXPECT_EQ(t.Line(59999), "čárka\t59999");
+        TextTable copy = t; // a copy owns its text
+        t.Clear();
+        EXPECT_EQ(copy.Line(12345), "čárka\t12345");
+    }
+}
+
 TEST_F(TextTableFile, MissingFileGivesSystemMessage) {
     TextTable t;
     t.Add("kept");

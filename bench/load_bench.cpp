@@ -1,0 +1,99 @@
+// Loading and deriving a 1,000,000-point track file, phase by phase and as a whole.
+//
+// The file comes from tools/make_sample_tracks.py --points 1000000 (scripts/run-benchmarks.sh
+// makes it); its path is taken from LAB_BENCH_TRACKS. Counters: bytes per second of the file
+// text and the process's peak resident memory (ru_maxrss, MiB) next to the file size.
+#include "pathscope/core/derived.h"
+#include "pathscope/core/track_file.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/resource.h>
+
+namespace {
+
+std::string TrackFilePath() {
+    const char* env = std::getenv("LAB_BENCH_TRACKS");
+    return env ? env : "tracks_1M.txt";
+}
+
+double FileBytes(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return 0;
+    std::fseek(f, 0, SEEK_END);
+    const double n = static_cast<double>(std::ftell(f));
+    std::fclose(f);
+    return n;
+}
+
+double PeakMiB() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
+void Report(benchmark::State& state, double bytes) {
+    state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
+    state.counters["file_MiB"] = bytes / (1024.0 * 1024.0);
+    state.counters["peak_MiB"] = PeakMiB();
+}
+
+void BM_ReadText(benchmark::State& state) {
+    const std::string path = TrackFilePath();
+    for (auto _ : state) {
+        pathscope::TextTable text;
+        text.LoadFromFile(path);
+        benchmark::DoNotOptimize(text.size());
+    }
+    Report(state, FileBytes(path));
+}
+
+void BM_ConvertCells(benchmark::State& state) {
+    const std::string path = TrackFilePath();
+    pathscope::TextTable text;
+    text.LoadFromFile(path);
+    for (auto _ : state) {
+        pathscope::TTabulka t = pathscope::ReadTrackTable(text, '.', path);
+        benchmark::DoNotOptimize(t.data());
+    }
+    Report(state, FileBytes(path));
+}
+
+void BM_ComputeDerived(benchmark::State& state) {
+    const std::string path = TrackFilePath();
+    const pathscope::TTabulka loaded = pathscope::LoadTrackFile(path, '.');
+    pathscope::TTabulka track = loaded, traj;
+    for (auto _ : state) {
+        pathscope::ComputeDerived(track, traj, pathscope::DerivedParams{}, nullptr, nullptr);
+        benchmark::DoNotOptimize(traj.data());
+    }
+    state.counters["rows"] = static_cast<double>(track.size() - 1);
+}
+
+// What the Load button costs: read, convert, derive, with the previous tables released first
+// as a second load would.
+void BM_LoadAndDerive(benchmark::State& state) {
+    const std::string path = TrackFilePath();
+    for (auto _ : state) {
+        pathscope::TextTable text;
+        text.LoadFromFile(path);
+        pathscope::TTabulka track = pathscope::ReadTrackTable(text, '.', path);
+        text.Clear();
+        pathscope::TTabulka traj;
+        pathscope::ComputeDerived(track, traj, pathscope::DerivedParams{}, nullptr, nullptr);
+        benchmark::DoNotOptimize(traj.data());
+    }
+    Report(state, FileBytes(path));
+}
+
+BENCHMARK(BM_ReadText)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ConvertCells)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ComputeDerived)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadAndDerive)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

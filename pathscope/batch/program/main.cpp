@@ -1,0 +1,25 @@
+// pathscope-batch: the track analysis without a window, for scripts.
+#include "pathscope/batch/batch_options.h"
+#include "pathscope/batch/batch_run.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    using namespace pathscope::batch;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const ParseResult parsed = ParseBatchArguments(args);
+    if (parsed.help) {
+        std::fputs(kBatchUsage, stdout);
+        return kExitOk;
+    }
+    if (!parsed.options) {
+        std::fprintf(stderr, "pathscope-batch: %s\nTry 'pathscope-batch --help'.\n", parsed.error.c_str());
+        return kExitUsage;
+    }
+    std::string error;
+    const int status = RunBatch(*parsed.options, stdout, error);
+    if (status != kExitOk) std::fprintf(stderr, "pathscope-batch: %s\n", error.c_str());
+    return status;
+}
