@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with warnings as errors and runs every test: the pure
+# computation tests, the window tests and the OpenGL tests, the last two under a virtual X
+# display (Xvfb), since the windows and the 3D view need a real X server with OpenGL.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+build_dir=${LAB_BUILD_DIR:-build}
+LAB_BUILD_DIR="$build_dir" scripts/build.sh -DLAB_WERROR=ON
+jobs=$(nproc 2>/dev/null || echo 2)
+cd "$build_dir"
+# Settings and masks of the window tests go to a private folder, never the user's own.
+export XDG_CONFIG_HOME="$PWD/test-config"
+export XDG_RUNTIME_DIR="$PWD/test-runtime"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$jobs" "$@"
