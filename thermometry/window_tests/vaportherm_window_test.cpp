@@ -1,0 +1,142 @@
+// The Vaportherm window driven through its controls: paste, convert, copy.
+
+#include "thermometry/vaportherm/window/vaportherm_form.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+
+struct Shown {
+    QMessageBox::Icon icon;
+    QString text;
+};
+
+QString SystemSeparator() {
+    return QLocale::system().decimalPoint();
+}
+
+// Output written with '.' in the test, shown with the system's separator by the window.
+QStringList InSystemNotation(const QStringList& lines) {
+    QStringList out;
+    for (QString line : lines)
+        out << line.replace(QLatin1Char('.'), SystemSeparator());
+    return out;
+}
+
+} // namespace
+
+class VaporthermWindowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    QList<Shown> shown_;
+
+    std::unique_ptr<vaportherm::TForm1> MakeForm() {
+        auto form = std::make_unique<vaportherm::TForm1>();
+        form->SetMessageSink([this](QMessageBox::Icon icon, const QString& text) {
+            shown_.append({icon, text});
+        });
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get())) qWarning("window not exposed");
+        return form;
+    }
+    template <class T> static T* Child(QWidget* form, const char* name) {
+        T* child = form->findChild<T*>(QString::fromLatin1(name));
+        if (!child) qFatal("no control %s", name);
+        return child;
+    }
+
+  private slots:
+    void initTestCase() {
+        if (qEnvironmentVariableIsSet("LAB_EXPECT_DECIMAL_COMMA"))
+            QCOMPARE(SystemSeparator(), QStringLiteral(","));
+    }
+    void init() { shown_.clear(); }
+
+    void startsWithDefaults() {
+        auto form = MakeForm();
+        QCOMPARE(form->windowTitle(), QStringLiteral("Výpočet teploty z tlaku nasycených par hélia 4"));
+        QVERIFY(Child<QRadioButton>(form.get(), "RadioGroup1Torr")->isChecked());
+        QCOMPARE(Child<QLabel>(form.get(), "Label2")->text(),
+                 QStringLiteral("2") + SystemSeparator() + QStringLiteral("1768 K"));
+        const QStringList memo3 =
+            Child<QPlainTextEdit>(form.get(), "Memo3")->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(memo3.size(), 12);
+        QCOMPARE(memo3[0], QStringLiteral("A0\t1,392408\t3,146631"));
+        QCOMPARE(memo3[5], QStringLiteral("A5\t0,001975\t0,001826")); // the published set-1 value
+        QCOMPARE(memo3[11], QStringLiteral("C\t2,900000\t1,900000"));
+    }
+
+    void convertsPastedColumn_data() {
+        QTest::addColumn<bool>("pascal");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QStringList>("output"); // written with '.'
+        QTest::addColumn<QString>("error");
+        // Worked examples: 760 Torr ~ 4.2221 K, 10 Torr ~ 1.74358 K, 5000 Pa ~ 2.17342 K,
+        // 1000 Pa ~ 1.66974 K; 15 digits from the independent evaluation in the conversion tests.
+        QTest::newRow("Torr with zero")
+            << false << QStringLiteral("760\r\n10\r\n0\r\n")
+            << QStringList{QStringLiteral("4.22209854403962"), QStringLiteral("1.74358496381045"),
+                           QStringLiteral("--")}
+            << QString();
+        QTest::newRow("Pa, second column ignored")
+            << true << QStringLiteral("5000\tx\r\n1000,0\r\n")
+            << QStringList{QStringLiteral("2.17342195363881"), QStringLiteral("1.6697395995933")}
+            << QString();
+        QTest::newRow("empty line stops the run")
+            << false << QStringLiteral("760\r\n\r\n10\r\n") << QStringList{QStringLiteral("4.22209854403962")}
+            << QStringLiteral("'' is not a valid floating point value");
+        QTest::newRow("negative pressure stops the run")
+            << false << QStringLiteral("10\r\n-5\r\n10\r\n")
+            << QStringList{QStringLiteral("1.74358496381045")}
+            << QStringLiteral("Invalid floating point operation ('-5')");
+    }
+
+    void convertsPastedColumn() {
+        QFETCH(bool, pascal);
+        QFETCH(QString, pasted);
+        QFETCH(QStringList, output);
+        QFETCH(QString, error);
+        auto form = MakeForm();
+        if (pascal) {
+            // On the indicator: a radio button takes clicks on its indicator and text only.
+            auto* item = Child<QRadioButton>(form.get(), "RadioGroup1Pa");
+            QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(6, item->height() / 2));
+            QVERIFY(item->isChecked());
+        }
+
+        auto* memo1 = Child<QPlainTextEdit>(form.get(), "Memo1");
+        QGuiApplication::clipboard()->setText(pasted);
+        memo1->setFocus();
+        QTest::keyClick(memo1, Qt::Key_V, Qt::ControlModifier);
+        QTest::mouseClick(Child<QPushButton>(form.get(), "Button1"), Qt::LeftButton);
+
+        const QStringList expected = InSystemNotation(output);
+        QCOMPARE(Child<QPlainTextEdit>(form.get(), "Memo2")->toPlainText().split(QLatin1Char('\n')),
+                 expected);
+        if (error.isEmpty()) {
+            QCOMPARE(shown_.size(), 0);
+        } else {
+            QCOMPARE(shown_.size(), 1);
+            QCOMPARE(shown_[0].icon, QMessageBox::Critical);
+            QCOMPARE(shown_[0].text, error);
+        }
+
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(Child<QPushButton>(form.get(), "Button2"), Qt::LeftButton);
+        QString clipboard;
+        for (const QString& line : expected)
+            clipboard += line + QStringLiteral("\r\n");
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    }
+};
+
+QTEST_MAIN(VaporthermWindowTest)
+#include "vaportherm_window_test.moc"
