@@ -16,6 +16,15 @@ function(lab_add_test)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   set_tests_properties(${T_NAME} PROPERTIES LABELS ${T_LABEL}
     ENVIRONMENT "LAB_SOURCE_DIR=${CMAKE_SOURCE_DIR};LAB_BINARY_DIR=${CMAKE_BINARY_DIR}")
+  if(NOT T_LABEL STREQUAL "unit")
+    lab_uses_display(${T_NAME})
+  endif()
+endfunction()
+
+# Window tests share one X display, and with it the clipboard and the keyboard focus: they run
+# one at a time, while the pure tests run in parallel beside them.
+function(lab_uses_display)
+  set_tests_properties(${ARGN} PROPERTIES RESOURCE_LOCK x_display)
 endfunction()
 
 # lab_add_subdirectories(<dir>...): adds each listed folder that has a CMakeLists.txt, so that

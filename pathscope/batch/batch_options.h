@@ -14,11 +14,47 @@
 
 namespace pathscope::batch {
 
+// The criteria the command line can switch on; every other criterion stays off.
+struct SelectionOptions {
+    std::optional<int> minLength;     // --min-length N: criterion 0
+    std::optional<double> maxM0;      // --max-m0 M: criterion 1
+    std::optional<int> framesLow;     // --frames LO HI: criterion 2 (LO = lower scroll bar)
+    std::optional<int> framesHigh;
+    std::optional<int> rangeColumn;   // --range COL LO HI: criterion 4, inclusive bounds
+    double rangeLow = 0;
+    double rangeHigh = 0;
+    bool invert = false;              // --invert: criterion 4 keeps the rows outside
+};
+
+struct HistogramRequest {
+    int column = 0; // 5..33
+    int bins = 0;   // 1 or more
+};
+
+struct SummaryRequest {
+    int column = 0;
+    int bins = 0;
+    int splitBin = 0; // the split value is the centre of this bin
+};
+
+struct ShapeRequest {
+    double radius = 1; // micrometres, for the straight-line measure (column 36)
+    double side = 1;   // micrometres, side of the test square (column 37)
+};
+
 struct BatchOptions {
     std::vector<std::string> files;
     DerivedParams derived;        // --scale, --dt, --turn OX OY
-    bool trajectories = false;    // --trajectories: write the trajectory table
+    bool trajectories = false;    // --trajectories: the trajectory table instead of the points
     std::string outputPath;       // -o FILE; empty: standard output
+    SelectionOptions selection;
+    bool selectedOnly = false;    // --selected: only the rows that pass the selection
+    std::optional<HistogramRequest> histogram; // --histogram COL BINS
+    std::optional<SummaryRequest> summary;     // --summary COL BINS SPLITBIN
+    std::optional<ShapeRequest> shape;         // --shape R SIDE
+    // Where the language table may be, in order (the summary's captions are its English
+    // column); not part of the command line.
+    std::vector<std::string> languageTables;
 };
 
 struct ParseResult {

@@ -3,6 +3,7 @@
 #include "pathscope/batch/batch_run.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pathscope-batch: %s\nTry 'pathscope-batch --help'.\n", parsed.error.c_str());
         return kExitUsage;
     }
+    // The language table in the current folder first, then beside the program.
+    BatchOptions options = *parsed.options;
+    options.languageTables.push_back("Jazyk.xls");
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) options.languageTables.push_back((self.parent_path() / "Jazyk.xls").string());
     std::string error;
-    const int status = RunBatch(*parsed.options, stdout, error);
+    const int status = RunBatch(options, stdout, error);
     if (status != kExitOk) std::fprintf(stderr, "pathscope-batch: %s\n", error.c_str());
     return status;
 }

@@ -107,6 +107,79 @@ TEST(Batch, TurnedAxes) {
     EXPECT_EQ(rows[2][6], "95");
 }
 
+TEST(Batch, HistogramTableOfTheSelection) {
+    // x = 1, 2, 3, 4 in 3 bins of width 1: centres 1.5, 2.5, 3.5; counts 1, 1, 2 (4 lies in the
+    // last bin); shares 25, 25, 50 per cent; the population SD of 1..4 is sqrt(1.25).
+    const BatchRun r = RunBatch("--histogram 5 3 " + kFixtures + "four.txt");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = Cells(r.out);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"x", "pocet", "PDF", "x/SD"}));
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"1.5", "1", "25", "1.34164078649987"}));
+    EXPECT_EQ(rows[3], (std::vector<std::string>{"3.5", "2", "50", "3.13049516849971"}));
+    // With the moment bound 25 only x = 1, 2 remain: the range shrinks to 1..2.
+    const auto bounded = Cells(RunBatch("--max-m0 25 --histogram 5 2 " + kFixtures + "four.txt").out);
+    EXPECT_EQ(bounded[1][0], "1.25");
+    EXPECT_EQ(bounded[2][1], "1");
+}
+
+TEST(Batch, SummarySplitsAtTheChosenBin) {
+    // 1, 2, 3, 4 split at 2.5 (centre of bin 1 of 3): all 2.5 / 1.118, below 1.5 / 0.5,
+    // at or above 3.5 / 0.5.
+    const BatchRun r = RunBatch("--summary 5 3 1 " + kFixtures + "four.txt");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = Cells(r.out);
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_EQ(rows[0][0], "x");
+    EXPECT_EQ(rows[3][1], "2.5");
+    EXPECT_EQ(rows[5][1], "2.5");
+    EXPECT_EQ(rows[5][2], "1.118");
+    EXPECT_EQ(rows[6][1], "1.5");
+    EXPECT_EQ(rows[6][2], "0.5");
+    EXPECT_EQ(rows[7][1], "3.5");
+    EXPECT_EQ(rows[7][2], "0.5");
+}
+
+TEST(Batch, SelectedRowsByEachCriterion) {
+    struct Case {
+        const char* name;
+        std::string args;
+        std::vector<std::string> indices; // column 0 of the rows written
+    };
+    const Case cases[] = {
+        {"none", "--selected", {"1", "2", "3", "4"}},
+        {"max_m0", "--selected --max-m0 20", {"1", "2"}},
+        {"frames", "--selected --frames 2 3", {"2", "3"}},
+        {"range", "--selected --range 5 2 3", {"2", "3"}},
+        {"range_inverted", "--selected --range 5 2 3 --invert", {"1", "4"}},
+        {"min_length", "--selected --min-length 2", {}},
+        {"trajectory_table", "--trajectories --selected --range 5 3 4", {"3", "4"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BatchRun r = RunBatch(c.args + " " + kFixtures + "four.txt");
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto rows = Cells(r.out);
+        ASSERT_EQ(rows.size(), c.indices.size() + 1);
+        for (std::size_t i = 0; i < c.indices.size(); ++i) EXPECT_EQ(rows[i + 1][0], c.indices[i]);
+    }
+}
+
+TEST(Batch, ShapeMeasures) {
+    // Ten points that never move: the longest run is 8, so column 36 is 100 x 9 / 10 = 90 and
+    // column 38 (same pixel x or y) too; all ten share one test square (column 37 = 10). The
+    // two points 50 apart: runs of nothing, 100 x 1 / 2 = 50.
+    const BatchRun r = RunBatch("--shape 1 1 " + kFixtures + "still.txt");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = Cells(r.out);
+    ASSERT_EQ(rows.size(), 13u);
+    EXPECT_EQ(rows[1][36], "90");
+    EXPECT_EQ(rows[1][37], "10");
+    EXPECT_EQ(rows[1][38], "90");
+    EXPECT_EQ(rows[12][36], "50");
+    EXPECT_EQ(rows[12][37], "1");
+}
+
 struct FailureCase {
     const char* name;
     std::string args;
@@ -130,6 +203,18 @@ TEST(Batch, FailuresNameTheCauseAndWriteNothing) {
         {"missing_value", kFixtures + "arc.txt --dt", 2,
          "pathscope-batch: --dt needs a value\nTry 'pathscope-batch --help'.\n"},
         {"no_file", "--scale 2", 2, "pathscope-batch: no track file given\nTry 'pathscope-batch --help'.\n"},
+        {"invert_alone", "--invert " + kFixtures + "arc.txt", 2,
+         "pathscope-batch: --invert goes with --range\nTry 'pathscope-batch --help'.\n"},
+        {"no_bins", "--histogram 10 0 " + kFixtures + "arc.txt", 2,
+         "pathscope-batch: --histogram: the number of bins must be at least 1\nTry 'pathscope-batch --help'.\n"},
+        {"not_a_quantity", "--range 4 0 1 " + kFixtures + "arc.txt", 2,
+         "pathscope-batch: --range: column 4 is not one of 5 to 33\nTry 'pathscope-batch --help'.\n"},
+        {"zero_side", "--shape 1 0 " + kFixtures + "arc.txt", 2,
+         "pathscope-batch: --shape: the side of the test square must be more than 0\nTry 'pathscope-batch --help'.\n"},
+        {"not_yet", "--smooth 3 2 " + kFixtures + "arc.txt", 2,
+         "pathscope-batch: --smooth is not available yet in this version\nTry 'pathscope-batch --help'.\n"},
+        {"bad_frames", "--frames 1 x " + kFixtures + "arc.txt", 2,
+         "pathscope-batch: 'x' is not a valid integer value (--frames)\nTry 'pathscope-batch --help'.\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
