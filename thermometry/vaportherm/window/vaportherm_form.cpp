@@ -1,53 +1,20 @@
 #include "thermometry/vaportherm/window/vaportherm_form.h"
 
 #include "thermometry/common/memo_lines.h"
+#include "thermometry/common/window/converter_widgets.h"
 
-#include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace vaportherm {
 
-namespace {
-
-// The toolkit's view of the system's decimal separator; '.' where it is not one plain character.
-char SystemDecimalSeparator() {
-    const QString point = QLocale::system().decimalPoint();
-    if (point.size() == 1 && point.at(0).unicode() < 0x80) return static_cast<char>(point.at(0).unicode());
-    return '.';
-}
-
-QString JoinForMemo(const std::vector<std::string>& lines) {
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i) text += '\n';
-        text += lines[i];
-    }
-    return QString::fromStdString(text);
-}
-
-QPlainTextEdit* MakeMemo(QWidget* parent, const QString& name, const QRect& place) {
-    auto* memo = new QPlainTextEdit(parent);
-    memo->setObjectName(name);
-    memo->setGeometry(place);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    return memo;
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
-
-} // namespace
+using thermometry::JoinForMemo;
+using thermometry::MakeLabel;
+using thermometry::MakeMemo;
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
@@ -101,7 +68,7 @@ void TForm1::BuildControls() {
 }
 
 void TForm1::FormCreate() {
-    mark_ = thermometry::DecimalMark::FromSystemSeparator(SystemDecimalSeparator());
+    mark_ = thermometry::DecimalMark::FromSystemSeparator(thermometry::ToolkitDecimalSeparator());
     // The coefficients are fixed data; the lines shown in Memo3 are read once, here.
     coefficients_ = ReadCoefficients(CoefficientLines(), mark_);
     Label2->setText(QString::fromStdString(LambdaText(mark_.separator)));
@@ -113,12 +80,7 @@ void TForm1::SetMessageSink(MessageSink sink) {
 }
 
 void TForm1::ShowMessage(QMessageBox::Icon icon, const QString& text) {
-    if (messageSink_) {
-        messageSink_(icon, text);
-        return;
-    }
-    QMessageBox box(icon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, this);
-    box.exec();
+    thermometry::ShowMessage(this, messageSink_, icon, text);
 }
 
 void TForm1::Button1Click() {
@@ -129,11 +91,6 @@ void TForm1::Button1Click() {
     if (!run.error.empty()) ShowMessage(QMessageBox::Critical, QString::fromStdString(run.error));
 }
 
-void TForm1::Button2Click() {
-    Memo2->selectAll();
-    const std::string text =
-        thermometry::JoinLinesCrLf(thermometry::SplitLines(Memo2->toPlainText().toStdString()));
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
-}
+void TForm1::Button2Click() { thermometry::CopyMemoToClipboard(Memo2); }
 
 } // namespace vaportherm

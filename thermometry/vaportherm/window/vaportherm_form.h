@@ -11,6 +11,8 @@
 #include "thermometry/common/column_reader.h"
 #include "thermometry/vaportherm/vapour_pressure.h"
 
+#include "thermometry/common/window/converter_widgets.h"
+
 #include <QMessageBox>
 #include <QWidget>
 
@@ -28,7 +30,7 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
   public:
-    using MessageSink = std::function<void(QMessageBox::Icon icon, const QString& text)>;
+    using MessageSink = thermometry::MessageSink;
 
     explicit TForm1(QWidget* parent = nullptr);
 
