@@ -44,6 +44,8 @@ struct FilterSettings {
     bool DensityBelow = false;
     double AxisRepeatMin = 0;        // threshold of criterion 9 on column 38 (percent)
     bool AxisRepeatBelow = false;
+
+    bool operator==(const FilterSettings&) const = default;
 };
 
 // Items of ComboBox1, the direction of the bin-range criterion.

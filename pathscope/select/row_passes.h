@@ -36,6 +36,8 @@ struct SelectionContext {
     int QuantityColumn = col::FirstQuantity; // column of criterion 3 (RadioGroup2 item + 5)
     const MaskSet* masks = nullptr;          // Masks, for criterion 6
     const TTabulka* trackTable = nullptr;    // TrackTable, for criteria 7 to 9
+
+    bool operator==(const SelectionContext&) const = default;
 };
 
 namespace detail {

@@ -82,7 +82,7 @@ FilterPanel::FilterPanel(const QStringList& quantityNames, QWidget* parent) : QD
     Button28 = Named(new QPushButton(QStringLiteral("<=x<="), body), "Button28");
     Edit19 = Edit(body, "Edit19", "1E3");
     addRow(FCB4, {ComboBox3, Edit10, Button28, Edit19});
-    Label4 = Label(body, "Label4", QStringLiteral("Label4"));
+    Label4 = Label(body, "Label4", QString()); // filled when a quantity is chosen
     grid->addWidget(Label4, row++, 1);
 
     FCB5 = Check(body, "FCB5", QStringLiteral("NN, NS"), false);

@@ -1,0 +1,292 @@
+#pragma once
+// TForm1, the main window of Pathscope: it owns every table, the filter settings, the
+// histogram and the masks for the whole run, and one method per operation and per control
+// event. The handlers are thin: they read their controls, call the computation with explicit
+// arguments and write the results back to controls.
+//
+// The methods are spread over files by subsystem:
+//   form1.cpp            construction, controls and layout
+//   form_startup.cpp     FormCreate, FormClose, the settings file, the error handler
+//   form_language.cpp    LangText, ApplyLanguage, RadioGroup1
+//   form_load.cpp        loading and appending track files, the progress bar
+//   form_kinematics.cpp  Edit1, Edit2, CheckBox2
+//   form_selection.cpp   the filter panel's handlers, RowPasses, RefreshViews
+//   form_histogram.cpp   the histogram, its read-out, the summary, the quantity choice
+
+#include "pathscope/core/derived.h"
+#include "pathscope/core/text_table.h"
+#include "pathscope/core/track_table.h"
+#include "pathscope/masks/mask_model.h"
+#include "pathscope/select/filter_settings.h"
+#include "pathscope/select/row_passes.h"
+#include "pathscope/views/histogram.h"
+#include "pathscope/views/selected_values.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <functional>
+#include <string>
+
+class QCheckBox;
+class QDockWidget;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QScrollBar;
+
+namespace pathscope {
+class FilterPanel;
+}
+
+namespace pathscope::app {
+
+class ImageBox;
+class RadioGroup;
+
+struct TForm1Options {
+    // Decimal separator of number conversion, ',' or '.'; 0 takes the system's.
+    char decimalSep = 0;
+    // Folder of the settings file; empty: the user's configuration folder of the program
+    // (QStandardPaths::AppConfigLocation), created when missing.
+    QString configDir;
+    // Folder the open-file dialog starts in; empty: the "data" folder beside the program when
+    // there is one, else the current working directory.
+    QString openDialogDir;
+    // The open-file dialog: given the folder to start in, returns the chosen file or an empty
+    // text when the user cancels. Empty: the toolkit's dialog.
+    std::function<QString(const QString& startDir)> chooseFile;
+    // Shows a message to the user and waits for it to be read. Empty: a message box.
+    std::function<void(const QString& text)> showMessage;
+};
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(TForm1Options options = {}, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // ---- State -------------------------------------------------------------------------
+    // LangTable, DataText and SettingsTable with ReadCell, DecimalSep and LanguageIndex.
+    TextTables Tables;
+    TTabulka TrackTable;
+    TTabulka TrajectoryTable;
+    TTabulka SmoothedTable;
+    TTabulka SmoothedTrajectoryTable;
+    TTabulka RadialTable;
+    TTabulka RadialSmoothedTable;
+    // The tables the views read: histogram, summary and exports; the vertical quantity of
+    // the correlation; the 3D view.
+    const TTabulka* ViewTable = &TrackTable;
+    const TTabulka* CorrYTable = &TrackTable;
+    const TTabulka* View3DTable = &TrackTable;
+    // Largest x, y (micrometres) and frame over the selection, from the last pipeline run.
+    DerivedMaxima Maxima;
+    FilterSettings Filter;
+    MaskSet Masks{};
+    THistogram Histogram;
+    HistogramResults HistogramState; // BinCount, PeakCount, CountedRows, range, column
+    // One pass over the table in view serves the histogram, the summary and the trajectory
+    // count of a refresh (a million rows are read once instead of five times).
+    SelectedValues Gathered;
+    const TTabulka* gatheredTable_ = nullptr;
+    SelectionContext gatheredContext_;
+    int SelectedBin = 0;
+    int QuantityColumn = col::FirstQuantity;
+    // The file last chosen in the open-file dialog (empty before the first).
+    QString OpenDialogFileName;
+
+    char DecimalSep() const { return Tables.DecimalSep; }
+    QString SettingsPath() const;
+    // A text of the language table in the current language; empty when there is no table.
+    std::string LangText(int row) const;
+
+    // ---- Operations --------------------------------------------------------------------
+    void ApplyLanguage(int language);
+    void LoadTrackFile();
+    void AppendTrackFile();
+    // The derived-quantity pipeline on TrackTable with the parameters of Edit1, Edit5, Edit6
+    // and Edit2, all converted before anything is computed.
+    void ComputeDerived();
+    void StepProgress();
+    void RefreshViews();
+    int CountSelectedTrajectories();
+    // What RowPasses reads besides the table: the filter settings, the frame scroll bars,
+    // the quantity, the masks and TrackTable.
+    SelectionContext Selection() const;
+    bool FileLoaded() const; // RadioGroup2 is enabled once a file is loaded
+
+    // ---- Controls (object names as the window's names) ---------------------------------
+    QPushButton* Button1; // load a track file
+    QPushButton* Button5; // append a track file
+    QLabel* Label1;
+    QLineEdit* Edit1; // scale, micrometres per pixel
+    QLabel* Label2;
+    QLineEdit* Edit2; // time between frames
+    QLabel* Label3;
+    QLineEdit* Edit3; // number of histogram bins
+    QLabel* Label5;
+    QCheckBox* CheckBox2; // turned axes
+    QLabel* Label6;
+    QLineEdit* Edit5; // offsets of the turned axes, pixels
+    QLineEdit* Edit6;
+    RadioGroup* RadioGroup1; // language
+    QFrame* Panel5;          // holds the progress bar during a load
+    QProgressBar* ProgressBar1;
+    QLabel* Label21; // number of trajectories
+    QLabel* Label22; // number of selected trajectories
+
+    RadioGroup* RadioGroup2; // quantity shown: item k is column k + 5
+    QCheckBox* CheckBox1;    // views over trajectories instead of points
+    QCheckBox* CheckBox7;    // views on the smoothed tables
+    QCheckBox* CheckBox9;    // views on the radial tables
+
+    ImageBox* Image1; // the histogram, 293 x 289
+    ImageBox* Image2; // the colour scale under it, 293 x 9
+    QLabel* Label7;   // lower end of the histogram's range
+    QLabel* Label8;   // upper end
+    QLabel* Label9;   // share of the highest bin
+    QLabel* Label10;  // read-out of the bin under the mouse
+    QLabel* Label11;
+    QLabel* Label12;
+    QLabel* Label13; // marks the value 0 under the histogram
+    QPlainTextEdit* Memo1; // statistics summary
+
+    QPushButton* Button2;  // histogram to the clipboard
+    QPushButton* Button3;  // five histograms to the clipboard
+    QPushButton* Button4;  // selected rows to a file
+    QPushButton* Button8;  // the summary to a file
+    QPushButton* Button10; // large particles to a file
+    QPushButton* Button11; // correlation panel
+    QPushButton* Button12; // 3D panel
+    QPushButton* Button13; // filter panel
+    QPushButton* Button15; // mask editor
+    QPushButton* Button7;  // smoothing panel
+
+    QFrame* Panel9; // centre of the radial coordinates
+    QLabel* Label36;
+    QLineEdit* Edit30;
+    QLineEdit* Edit31;
+    QPushButton* Button30;
+
+    QGroupBox* GroupBox1; // radii of sedimenting particles
+    QLabel* Label30;
+    QLineEdit* Edit25; // viscosity of the helium
+    QLabel* Label31;
+    QLineEdit* Edit26; // density of the helium
+    QLabel* Label32;
+    QLineEdit* Edit27; // density of the particles
+    QPushButton* Button9;
+
+    QDockWidget* Panel2; // correlation
+    QDockWidget* Panel3; // 3D view and the frame window
+    QFrame* Panel1;      // the 3D view's drawing surface
+    QScrollBar* ScrollBar1; // upper frame bound
+    QScrollBar* ScrollBar2; // lower frame bound
+    QCheckBox* CheckBox3;   // colour the 3D view by the quantity
+    FilterPanel* Panel4;    // the filter panel
+    QDockWidget* Panel6;    // mask editor
+    QDockWidget* Panel7;    // smoothing
+    QDockWidget* Panel8;    // never shown
+    QLineEdit* Edit28;
+    QLineEdit* Edit29;
+    QPushButton* Button29;
+    QScrollBar* ScrollBar3;
+    QLabel* Label33;
+    QLabel* Label34;
+    QLabel* Label35;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // form1.cpp
+    void BuildControls();
+    QWidget* BuildSettingsColumn();
+    QWidget* BuildQuantityColumn();
+    QWidget* BuildHistogramColumn();
+    void BuildDocks();
+    void ConnectHandlers();
+    void EnableAnalysisControls();
+
+    // form_startup.cpp
+    void FormCreate();
+    void FormClose();
+    void LoadLanguageTable();
+    void LoadSettings();
+    // Runs `action`; a failed conversion or file operation is shown with the platform's text
+    // and ends the action there. Returns whether it ran to its end.
+    bool Guarded(const std::function<void()>& action);
+    void ShowError(const std::string& text);
+    double EditValue(const QLineEdit* edit) const;
+    int EditInteger(const QLineEdit* edit) const;
+
+    // form_language.cpp
+    void RadioGroup1Click(int index);
+    void SetCaption(const QString& control, const QString& text);
+
+    // form_load.cpp
+    QString OpenDialogStartDir() const;
+    DerivedParams ReadDerivedParams() const;
+    void RunDerived(const DerivedParams& params);
+    void SetFrameScrollBars();
+    void ShowTrajectoryCount();
+
+    // form_kinematics.cpp
+    void Edit1KeyDown();
+    void Edit2KeyDown();
+    void CheckBox2Click();
+
+    // form_selection.cpp
+    void ConnectFilterPanel();
+    void FCB0Click();
+    void Button13Click();
+    void Button14Click();
+    void HistogramEditKeyDown(); // Edit3, Edit4, Edit9
+    void ComboBox1Change();
+    void ComboBox3Change();
+    void RangeEditKeyDown(); // Edit10, Edit19
+    void Button28Click();
+    void ComboBox4Change();
+    void Edit11KeyDown();
+    void MaskChooserChange(); // ComboBox5, ComboBox8
+    void Edit7KeyDown();
+    void Edit8KeyDown();
+    void Edit20KeyDown();
+    void Edit21KeyDown();
+    void Edit22KeyDown();
+    void SeeBoxClick(); // CheckBox4, CheckBox5, CheckBox6
+    void ReadRangeEdits();
+    bool RunPixelDensity();
+    void SetBinRangeFilter(int bin);
+    void Draw3DView();
+    void DrawCorrelation();
+
+    // form_histogram.cpp
+    // Edit3 as the number of bins; a count below 1 is refused with a message (false).
+    bool ReadBinCount(int& bins) const;
+    void ComputeHistogram(const TTabulka& table, int column, int bins);
+    // The gather of the last histogram, when it was made from `table` and `column` with the
+    // selection in force now; otherwise null.
+    const SelectedValues* FreshGather(const TTabulka& table, int column) const;
+    // Forgets the gather: after anything that changes a table's values or a mask.
+    void InvalidateGather() { gatheredTable_ = nullptr; }
+    void DrawHistogram();
+    void SummarizeQuantity();
+    void RadioGroup2Click(int index);
+    void CheckBox1Click();
+    void Image1MouseDown(int x, int y);
+    void Image1MouseMove(int x, int y);
+    void FrameScrollBarChange();
+
+    TForm1Options options_;
+    QString configDir_;
+    QString lastDialogDir_;
+    bool filterPanelPlaced_ = false;
+};
+
+} // namespace pathscope::app

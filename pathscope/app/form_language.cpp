@@ -1,0 +1,79 @@
+// TForm1: the language table's texts on the window.
+
+#include "pathscope/app/form1.h"
+
+#include "pathscope/app/model/language_steps.h"
+#include "pathscope/app/radio_group.h"
+#include "pathscope/select/ui/filter_panel.h"
+
+#include <QAbstractButton>
+#include <QDockWidget>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace pathscope::app {
+
+std::string TForm1::LangText(int row) const {
+    // Without a language table there is nothing to read and nothing to complain about again:
+    // start-up has reported the missing file once.
+    if (Tables[TextTables::LangTable].empty()) return {};
+    return Tables.LangText(row);
+}
+
+void TForm1::SetCaption(const QString& control, const QString& text) {
+    QWidget* w = findChild<QWidget*>(control);
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(text);
+    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
+    else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(text);
+}
+
+void TForm1::ApplyLanguage(int language) {
+    if (Tables[TextTables::LangTable].empty()) {
+        // The form's own texts stay.
+        setWindowTitle(OpenDialogFileName.isEmpty() ? QStringLiteral("Pathscope")
+                                                    : QStringLiteral("Pathscope ") + OpenDialogFileName);
+        return;
+    }
+    const auto row = [&](int r) { return QString::fromStdString(Tables.LangTextIn(language, r)); };
+    QString errorPrefix;
+    for (const LanguageStep& step : kLanguageSteps) {
+        const QString control = QString::fromLatin1(step.control.data(), static_cast<qsizetype>(step.control.size()));
+        switch (step.action) {
+        case LanguageAction::WindowCaption:
+            setWindowTitle(row(step.row) + QLatin1Char(' ') + OpenDialogFileName);
+            break;
+        case LanguageAction::Text:
+            SetCaption(control, row(step.row));
+            break;
+        case LanguageAction::Item:
+            if (auto* g = findChild<RadioGroup*>(control)) g->SetItemText(step.item, row(step.row));
+            break;
+        case LanguageAction::ErrorItems:
+            // Items 17-26 name the deviations of the quantities of items 2-11.
+            errorPrefix = row(step.row);
+            for (int k = 2; k <= 11; ++k) RadioGroup2->SetItemText(k + 15, errorPrefix + RadioGroup2->ItemText(k));
+            break;
+        case LanguageAction::DstItems: {
+            const QString dst = row(step.row);
+            RadioGroup2->SetItemText(12, dst);
+            RadioGroup2->SetItemText(27, errorPrefix + dst);
+            break;
+        }
+        case LanguageAction::CopyQuantityLists:
+            if (auto* g = findChild<RadioGroup*>(QStringLiteral("RadioGroup3"))) g->SetItems(RadioGroup2->Items());
+            Panel4->SetQuantityNames(RadioGroup2->Items());
+            break;
+        }
+    }
+    // The panels' title bars follow the buttons that open them.
+    Panel2->setWindowTitle(Button11->text());
+    Panel4->setWindowTitle(Button13->text());
+}
+
+void TForm1::RadioGroup1Click(int index) {
+    ApplyLanguage(index);
+    Tables.LanguageIndex = index;
+}
+
+} // namespace pathscope::app

@@ -1,0 +1,180 @@
+// TForm1: loading and appending track files, with the progress bar.
+
+#include "pathscope/app/form1.h"
+
+#include "numbers/number_text.h"
+#include "pathscope/app/model/language_steps.h"
+#include "pathscope/app/radio_group.h"
+#include "pathscope/core/track_file.h"
+#include "pathscope/select/ui/filter_panel.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace pathscope::app {
+namespace {
+
+// Shows the progress panel for the time of a load with the minimum-length criterion off.
+// A load that does not reach its end leaves the window as it was: the panel hidden, the
+// criterion as before, the file's text dropped.
+class LoadInProgress {
+public:
+    LoadInProgress(QFrame* panel, QProgressBar* bar, bool& minLengthOn, TextTable& dataText)
+        : panel_(panel), minLengthOn_(minLengthOn), before_(minLengthOn), dataText_(dataText) {
+        panel_->show();
+        minLengthOn_ = false;
+        QCoreApplication::processEvents();
+        bar->setValue(0);
+    }
+    LoadInProgress(const LoadInProgress&) = delete;
+    LoadInProgress& operator=(const LoadInProgress&) = delete;
+    ~LoadInProgress() {
+        if (finished_) return;
+        dataText_.Clear();
+        panel_->hide();
+        minLengthOn_ = before_;
+    }
+    void Finished() { finished_ = true; }
+
+private:
+    QFrame* panel_;
+    bool& minLengthOn_;
+    bool before_;
+    TextTable& dataText_;
+    bool finished_ = false;
+};
+
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// A frame number as a scroll-bar position: rounded, ties to even, within the range of int.
+int FramePosition(double frame) {
+    const double r = std::nearbyint(frame);
+    if (!(r == r)) return 0;
+    return static_cast<int>(std::clamp(r, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
+
+} // namespace
+
+bool TForm1::FileLoaded() const { return RadioGroup2->isEnabled(); }
+
+QString TForm1::OpenDialogStartDir() const {
+    if (!lastDialogDir_.isEmpty()) return lastDialogDir_;
+    if (!options_.openDialogDir.isEmpty()) return options_.openDialogDir;
+    const QString data = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data"));
+    return QFileInfo(data).isDir() ? data : QDir::currentPath();
+}
+
+void TForm1::StepProgress() {
+    ProgressBar1->setValue(ProgressBar1->value() + 1);
+    // The window handles no events during a load: draw it now.
+    repaint();
+}
+
+DerivedParams TForm1::ReadDerivedParams() const {
+    DerivedParams p;
+    p.scale = EditValue(Edit1);
+    p.offsetX = EditValue(Edit5);
+    p.offsetY = EditValue(Edit6);
+    p.dt = EditValue(Edit2);
+    p.turnAxes = CheckBox2->isChecked();
+    return p;
+}
+
+void TForm1::RunDerived(const DerivedParams& params) {
+    InvalidateGather();
+    const SelectionContext selection = Selection();
+    Maxima = pathscope::ComputeDerived(
+        TrackTable, TrajectoryTable, params, [this] { StepProgress(); },
+        [&](int row) { return RowPasses(selection, TrackTable, row); });
+}
+
+void TForm1::ComputeDerived() { RunDerived(ReadDerivedParams()); }
+
+void TForm1::ShowTrajectoryCount() {
+    const long long largest = static_cast<long long>(TrajectoryTable.size()) - 1;
+    Label21->setText(QString::fromStdString(LangText(lang_row::TrajectoryCount) + " = " + lab::FormatInt(largest)));
+}
+
+void TForm1::SetFrameScrollBars() {
+    const SelectionContext selection = Selection();
+    const int m = FramePosition(ColumnMax(TrackTable, col::Frame, RowFilter{selection, TrackTable}));
+    const QSignalBlocker block1(ScrollBar1);
+    const QSignalBlocker block2(ScrollBar2);
+    ScrollBar1->setMaximum(m);
+    ScrollBar1->setValue(m);
+    ScrollBar2->setMaximum(m);
+}
+
+void TForm1::LoadTrackFile() {
+    const QString file = options_.chooseFile(OpenDialogStartDir());
+    if (file.isEmpty()) return;
+    OpenDialogFileName = QDir::toNativeSeparators(file);
+    lastDialogDir_ = QFileInfo(file).absolutePath();
+
+    TextTable& data = Tables[TextTables::DataText];
+    LoadInProgress progress(Panel5, ProgressBar1, Filter.FilterOn[criterion::MinLength], data);
+    data.LoadFromFile(LocalPath(file));
+    StepProgress();
+    TTabulka table = ReadTrackTable(data, DecimalSep(), OpenDialogFileName.toStdString());
+    // Every parameter is converted before the track table is replaced, so that a bad edit
+    // leaves the previous data whole.
+    const DerivedParams params = ReadDerivedParams();
+    const double maxM0 = EditValue(Panel4->Edit9);
+    TrackTable = std::move(table);
+    StepProgress();
+    RunDerived(params);
+    StepProgress();
+    progress.Finished();
+
+    EnableAnalysisControls();
+    ShowTrajectoryCount();
+    Filter.MaxM0 = maxM0;
+    SetFrameScrollBars();
+    ApplyLanguage(RadioGroup1->ItemIndex());
+    data.Clear();
+    Panel5->hide();
+    Filter.FilterOn[criterion::MinLength] = true;
+    RefreshViews();
+}
+
+void TForm1::AppendTrackFile() {
+    const QString file = options_.chooseFile(OpenDialogStartDir());
+    if (file.isEmpty()) return;
+    OpenDialogFileName = QDir::toNativeSeparators(file);
+    lastDialogDir_ = QFileInfo(file).absolutePath();
+
+    TextTable& data = Tables[TextTables::DataText];
+    LoadInProgress progress(Panel5, ProgressBar1, Filter.FilterOn[criterion::MinLength], data);
+    data.Clear();
+    data.LoadFromFile(LocalPath(file));
+    StepProgress();
+    const TTabulka added = ReadTrackTable(data, DecimalSep(), OpenDialogFileName.toStdString());
+    const DerivedParams params = ReadDerivedParams();
+    // Leaves the track table as it was when the shifted trajectory numbers do not fit.
+    AppendTrackTable(TrackTable, added, OpenDialogFileName.toStdString());
+    StepProgress();
+    RunDerived(params);
+    progress.Finished();
+
+    SetFrameScrollBars();
+    ShowTrajectoryCount();
+    data.Clear();
+    Filter.FilterOn[criterion::MinLength] = true;
+    Panel5->hide();
+    RefreshViews();
+}
+
+} // namespace pathscope::app

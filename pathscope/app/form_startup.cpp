@@ -1,0 +1,166 @@
+// TForm1: start-up and close, the settings file, and the one error handler of the window.
+
+#include "pathscope/app/form1.h"
+
+#include "numbers/number_text.h"
+#include "numbers/platform_error.h"
+#include "pathscope/app/image_box.h"
+#include "pathscope/app/model/stored_settings.h"
+#include "pathscope/app/radio_group.h"
+#include "pathscope/select/ui/filter_panel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+
+namespace pathscope::app {
+namespace {
+
+const QString kLanguageFile = QStringLiteral("Jazyk.xls");
+const QString kSettingsFile = QStringLiteral("Posledni.TXT");
+
+// The separator the user's number conversion accepts.
+char SystemDecimalSep() { return QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.'; }
+
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+std::string Text(const QLineEdit* e) { return e->text().toStdString(); }
+
+} // namespace
+
+QString TForm1::SettingsPath() const { return QDir(configDir_).filePath(kSettingsFile); }
+
+bool TForm1::Guarded(const std::function<void()>& action) {
+    try {
+        action();
+        return true;
+    } catch (const lab::PlatformError& e) {
+        ShowError(e.what());
+        return false;
+    }
+}
+
+void TForm1::ShowError(const std::string& text) { options_.showMessage(Text(text)); }
+
+double TForm1::EditValue(const QLineEdit* edit) const { return lab::StrToFloat(Text(edit), DecimalSep()); }
+
+int TForm1::EditInteger(const QLineEdit* edit) const { return lab::StrToInt(Text(edit)); }
+
+void TForm1::FormCreate() {
+    if (!options_.showMessage) {
+        options_.showMessage = [this](const QString& text) {
+            QMessageBox box(QMessageBox::Warning, QStringLiteral("Pathscope"), text, QMessageBox::Ok, this);
+            box.exec();
+        };
+    }
+    if (!options_.chooseFile) {
+        options_.chooseFile = [this](const QString& startDir) {
+            return QFileDialog::getOpenFileName(this, QString(), startDir);
+        };
+    }
+    Tables.DecimalSep = options_.decimalSep ? options_.decimalSep : SystemDecimalSep();
+    Tables.ShowMessage = [this](const std::string& text) { ShowError(text); };
+
+    LoadLanguageTable();
+    LoadSettings();
+    ApplyLanguage(Tables.LanguageIndex);
+    Panel4->ComboBox1->setCurrentIndex(bin_direction::AtOrAbove);
+    ViewTable = CorrYTable = View3DTable = &TrackTable;
+    // The parameters the shape measures were last computed with; the edits may show others.
+    Filter.StraightLineRadius = 1.0;
+    Filter.DensitySquare = 1.0;
+    // The ends of the histogram's range stand under the ends of the image.
+    Label7->move(Image1->x(), Label7->y());
+    Label8->move(Image1->x() + Image1->ClientWidth(), Label8->y());
+    Filter.BinLow = kBinRangeLowest;
+    Filter.BinHigh = kBinRangeHighest;
+
+    Filter.MaskForFilter = 0;
+    Panel4->ComboBox5->clear();
+    Masks = CreateMasks();
+    for (int m = 0; m < kMaskCount; ++m) Panel4->ComboBox5->addItem(Text(MaskName(m)));
+    Panel4->ComboBox5->setCurrentIndex(-1);
+
+    Filter.RangeInvert = false;
+    Panel4->Button28->setText(QStringLiteral("<=x<="));
+}
+
+void TForm1::LoadLanguageTable() {
+    // The working folder first, then the program's own folder, so that the program started
+    // from anywhere speaks its language.
+    QString path = kLanguageFile;
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(kLanguageFile);
+    if (!QFileInfo::exists(path) && QFileInfo::exists(beside)) path = beside;
+    Guarded([&] { Tables[TextTables::LangTable].LoadFromFile(LocalPath(path)); });
+}
+
+void TForm1::LoadSettings() {
+    // The user's own configuration folder: a fixed folder shared by all users could be read
+    // or planted by another one.
+    configDir_ = options_.configDir.isEmpty()
+                     ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+                     : options_.configDir;
+    QDir().mkpath(configDir_);
+
+    StoredSettings s; // the values without a settings file
+    const bool read = Guarded([&] { Tables[TextTables::SettingsTable].LoadFromFile(LocalPath(SettingsPath())); }) &&
+                      Guarded([&] { s = ReadSettings(Tables); });
+    if (!read) s = StoredSettings{};
+
+    Tables.LanguageIndex = s.language;
+    RadioGroup1->SetItemIndex(s.language);
+    Edit1->setText(Text(s.scale));
+    Edit2->setText(Text(s.frameInterval));
+    Edit3->setText(Text(s.binCount));
+    Edit5->setText(Text(s.offsetX));
+    Edit6->setText(Text(s.offsetY));
+    Panel4->Edit7->setText(Text(s.straightLineRadius));
+    Panel4->Edit8->setText(Text(s.straightLineMin));
+    Panel4->Edit20->setText(Text(s.densitySquare));
+    Panel4->Edit21->setText(Text(s.densityMin));
+    Panel4->Edit22->setText(Text(s.axisRepeatMin));
+    // The constants of the sedimentation radii start the same at every run.
+    Edit25->setText(Text(lab::FormatGeneral(1.5E-6, 15, 0, DecimalSep())));
+    Edit26->setText(Text(lab::FormatGeneral(145.65, 15, 0, DecimalSep())));
+    Edit27->setText(Text(lab::FormatGeneral(200, 15, 0, DecimalSep())));
+    Filter.MinLength = 5;
+    if (s.turnAxes) {
+        CheckBox2->setChecked(true);
+        CheckBox2Click();
+    }
+}
+
+void TForm1::FormClose() {
+    StoredSettings s;
+    s.language = RadioGroup1->ItemIndex();
+    s.scale = Text(Edit1);
+    s.frameInterval = Text(Edit2);
+    s.binCount = Text(Edit3);
+    s.turnAxes = CheckBox2->isChecked();
+    s.offsetX = Text(Edit5);
+    s.offsetY = Text(Edit6);
+    s.straightLineRadius = Text(Panel4->Edit7);
+    s.straightLineMin = Text(Panel4->Edit8);
+    s.densitySquare = Text(Panel4->Edit20);
+    s.densityMin = Text(Panel4->Edit21);
+    s.axisRepeatMin = Text(Panel4->Edit22);
+
+    TextTable& settings = Tables[TextTables::SettingsTable];
+    settings.Clear();
+    for (const std::string& line : SettingsLines(s)) settings.Add(line);
+    QDir().mkpath(configDir_);
+    Guarded([&] { settings.SaveToFile(LocalPath(SettingsPath())); });
+}
+
+} // namespace pathscope::app

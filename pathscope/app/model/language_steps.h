@@ -1,0 +1,98 @@
+#pragma once
+// Which row of the language table ("Jazyk.xls") goes where on the window.
+//
+// The table has one row per text and one column per language (0 Czech, 1 Italian, 2 English).
+// ApplyLanguage walks kLanguageSteps in order; the other rows are read where their texts are
+// shown (Label21, Label22, the histogram read-out, the statistics summary, the missing-row
+// message).
+
+#include <string_view>
+#include <vector>
+
+namespace pathscope::app {
+
+// Rows read outside ApplyLanguage.
+namespace lang_row {
+inline constexpr int WindowCaption = 0;
+inline constexpr int MissingRow = 5;         // message for a row beyond the end of a text table
+inline constexpr int MinLength = 10;         // FCB0; also line 3 of the statistics summary
+inline constexpr int BinCountPrefix = 25;    // Label11
+inline constexpr int BinSharePrefix = 26;    // Label12
+inline constexpr int SummarySplit = 31;      // statistics summary: the split value
+inline constexpr int SummaryMean = 32;       // its column headings
+inline constexpr int SummaryDeviation = 33;
+inline constexpr int SummaryAll = 34;        // its lines for all, lower and upper values
+inline constexpr int SummaryBelow = 35;
+inline constexpr int SummaryAbove = 36;
+inline constexpr int ErrorPrefix = 47;       // "chyba " before the error quantities
+inline constexpr int TrajectoryCount = 52;   // Label21
+inline constexpr int SelectedCount = 53;     // Label22
+inline constexpr int Dst = 58;               // RadioGroup2 item 12 and, after the prefix, item 27
+} // namespace lang_row
+
+enum class LanguageAction {
+    WindowCaption,     // the row, a space and the name of the file last chosen to open
+    Text,              // the control's caption
+    Item,              // one item of a radio group
+    ErrorItems,        // RadioGroup2 items 17-26 := prefix row + the current items 2-11
+    DstItems,          // RadioGroup2 item 12 := row; item 27 := prefix row + row
+    CopyQuantityLists, // RadioGroup3 and ComboBox3 get copies of RadioGroup2's items
+};
+
+struct LanguageStep {
+    LanguageAction action;
+    int row;                  // -1 where the step reads no row of its own
+    std::string_view control; // object name of the control
+    int item = -1;            // item index for LanguageAction::Item
+};
+
+// The steps of ApplyLanguage in their order.
+inline constexpr LanguageStep kLanguageSteps[] = {
+    {LanguageAction::WindowCaption, lang_row::WindowCaption, "TForm1"},
+    {LanguageAction::Text, 1, "RadioGroup1"},
+    {LanguageAction::Item, 2, "RadioGroup1", 0},
+    {LanguageAction::Item, 3, "RadioGroup1", 1},
+    {LanguageAction::Item, 4, "RadioGroup1", 2},
+    {LanguageAction::Text, 6, "Button1"},
+    {LanguageAction::Text, 7, "Label1"},
+    {LanguageAction::Text, 8, "Label2"},
+    {LanguageAction::Text, 9, "Label3"},
+    {LanguageAction::Text, lang_row::MinLength, "FCB0"},
+    {LanguageAction::Text, 11, "RadioGroup2"},
+    {LanguageAction::Item, 12, "RadioGroup2", 2},
+    {LanguageAction::Item, 13, "RadioGroup2", 3},
+    {LanguageAction::Item, 14, "RadioGroup2", 4},
+    {LanguageAction::Item, 15, "RadioGroup2", 5},
+    {LanguageAction::Item, 16, "RadioGroup2", 7},
+    {LanguageAction::Item, 17, "RadioGroup2", 8},
+    {LanguageAction::Item, 18, "RadioGroup2", 16},
+    {LanguageAction::Text, 19, "CheckBox1"},
+    {LanguageAction::Text, 20, "Button2"},
+    {LanguageAction::Text, 21, "Button3"},
+    {LanguageAction::Text, 22, "Label5"},
+    {LanguageAction::Text, 23, "Label6"},
+    {LanguageAction::Text, 24, "Button4"},
+    {LanguageAction::Text, 24, "Button8"},
+    {LanguageAction::Text, 27, "Button5"},
+    {LanguageAction::Item, 37, "RadioGroup2", 6},
+    {LanguageAction::Item, 38, "RadioGroup2", 9},
+    {LanguageAction::Item, 39, "RadioGroup2", 11},
+    {LanguageAction::Text, 41, "Label14"},
+    {LanguageAction::Text, 42, "Label15"},
+    {LanguageAction::Text, 43, "FCB1"},
+    {LanguageAction::Text, 44, "CheckBox3"},
+    {LanguageAction::Text, 45, "Button10"},
+    {LanguageAction::Text, 46, "Button11"},
+    {LanguageAction::ErrorItems, lang_row::ErrorPrefix, "RadioGroup2"},
+    {LanguageAction::Text, 54, "Button13"},
+    {LanguageAction::Text, 55, "FCB2"},
+    {LanguageAction::Text, 56, "FCB3"},
+    {LanguageAction::Text, 57, "FCB4"},
+    {LanguageAction::DstItems, lang_row::Dst, "RadioGroup2"},
+    {LanguageAction::CopyQuantityLists, -1, "RadioGroup2"},
+};
+
+// Every row the program reads, ascending, each once.
+std::vector<int> LanguageRowsRead();
+
+} // namespace pathscope::app

@@ -1,0 +1,73 @@
+#pragma once
+// A TForm1 for tests: its open-file dialog answers from a queue, its message boxes are
+// collected, its settings live in the test-mode configuration folder, and it starts in a
+// working folder of its own with or without the shipped language table.
+
+#include "pathscope/app/form1.h"
+#include "pathscope/app/radio_group.h"
+
+#include <QByteArray>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace pathscope::app::testing {
+
+// The folder the window keeps its settings in, in test mode.
+QString ConfigDir();
+QString SettingsFile();
+// Empties the configuration folder (removes it).
+void CleanConfig();
+void WriteSettings(const QByteArray& content);
+QByteArray ReadSettingsFile();
+
+class FormHarness {
+public:
+    explicit FormHarness(bool withLanguageTable = true);
+    ~FormHarness();
+
+    // Makes the window; its start-up runs now.
+    TForm1& Start(char decimalSep = '.');
+    TForm1& Form() { return *form_; }
+    void Close();
+
+    // A file in the harness's temporary folder; returns its path.
+    QString WriteFile(const QString& name, const QByteArray& content);
+    // The next answers of the open-file dialog; an empty text is a cancel.
+    QStringList dialogAnswers;
+    // Messages of start-up, and of everything after it.
+    QStringList startupMessages;
+    QStringList messages;
+    int dialogCalls = 0;
+
+    // Loads `path` through Button1 (or Button5 with `append`).
+    void ClickLoad(const QString& path, bool append = false);
+
+    QString languageFile() const;
+
+private:
+    QTemporaryDir dir_;
+    QString previousDir_;
+    std::unique_ptr<TForm1> form_;
+};
+
+// Three trajectories, numbered 1, 2 and 5, of six points each: trajectory 5 is the largest.
+QByteArray ThreeTrajectories();
+// Two trajectories numbered 1 and 2, of five points each.
+QByteArray TwoTrajectories();
+
+// A click on item `index` of a radio group, on its round indicator.
+void ClickItem(RadioGroup* group, int index);
+// The mouse moved over `widget` to `pos` with no button held.
+void MoveMouse(QWidget* widget, QPoint pos);
+// The enter key in an edit.
+void PressEnter(QWidget* edit);
+void TypeInto(QWidget* edit, const QString& text);
+
+} // namespace pathscope::app::testing

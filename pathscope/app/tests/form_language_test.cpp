@@ -1,0 +1,139 @@
+// The language table on the window: captions per language, switching at run time.
+
+#include "form_harness.h"
+
+#include "pathscope/app/radio_group.h"
+#include "pathscope/select/ui/filter_panel.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace pathscope::app;
+using namespace pathscope::app::testing;
+
+namespace {
+
+// Every caption the window shows, with the control's name, for comparing two states.
+QStringList Captions(const TForm1& w) {
+    QStringList texts;
+    for (const QAbstractButton* b : w.findChildren<QAbstractButton*>()) texts << b->objectName() + u'=' + b->text();
+    for (const QLabel* l : w.findChildren<QLabel*>()) texts << l->objectName() + u'=' + l->text();
+    for (const QGroupBox* g : w.findChildren<QGroupBox*>()) texts << g->objectName() + u'=' + g->title();
+    texts << w.windowTitle();
+    return texts;
+}
+
+} // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { CleanConfig(); }
+    void cleanupTestCase() { CleanConfig(); }
+
+    void captionsPerLanguage_data();
+    void captionsPerLanguage();
+    void switchingBackGivesTheSameCaptions();
+    void valueRangeChooserKeepsItsTextButLosesItsChoice();
+    void shortLanguageTable();
+};
+
+void LanguageTest::captionsPerLanguage_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("button1");
+    QTest::addColumn<QString>("fcb0");
+    QTest::addColumn<QString>("item22"); // "ax" after the error prefix
+    QTest::addColumn<QString>("item27"); // "dst" after the error prefix
+    QTest::addColumn<QString>("item6");
+    QTest::newRow("Czech") << 0 << QStringLiteral("Načíst soubor") << QStringLiteral("Min délka trajektorie")
+                           << QStringLiteral("chyba ax") << QStringLiteral("chyba dst") << QStringLiteral("úhel(v)");
+    QTest::newRow("Italian") << 1 << QStringLiteral("Apri file") << QStringLiteral("Lunghezza minima")
+                             << QStringLiteral("errore ax") << QStringLiteral("errore dst")
+                             << QStringLiteral("angolo(v)");
+    QTest::newRow("English") << 2 << QStringLiteral("Load file") << QStringLiteral("Minimum length")
+                             << QStringLiteral("error ax") << QStringLiteral("error dst") << QStringLiteral("angle(v)");
+}
+
+void LanguageTest::captionsPerLanguage() {
+    QFETCH(int, language);
+    QFETCH(QString, button1);
+    QFETCH(QString, fcb0);
+    QFETCH(QString, item22);
+    QFETCH(QString, item27);
+    QFETCH(QString, item6);
+    FormHarness h;
+    TForm1& w = h.Start();
+    ClickItem(w.RadioGroup1, language);
+    QCOMPARE(w.Tables.LanguageIndex, language);
+    QCOMPARE(w.Button1->text(), button1);
+    QCOMPARE(w.Panel4->FCB0->text(), fcb0);
+    QCOMPARE(w.RadioGroup2->ItemText(22), item22);
+    QCOMPARE(w.RadioGroup2->ItemText(27), item27);
+    QCOMPARE(w.RadioGroup2->ItemText(6), item6);
+    // Items the table does not translate keep the form's names.
+    QCOMPARE(w.RadioGroup2->ItemText(10), QStringLiteral("abs(a)@3D"));
+    QCOMPARE(w.RadioGroup2->ItemText(28), QStringLiteral("chyba krivosti"));
+    QCOMPARE(w.Button4->text(), w.Button8->text());
+    // The value-range chooser lists the same names.
+    QCOMPARE(w.Panel4->ComboBox3->itemText(22), item22);
+    // The caption is the table's text and the file last chosen (none yet).
+    QVERIFY(w.windowTitle().startsWith(QStringLiteral("Pathscope")));
+    QVERIFY(w.windowTitle().endsWith(u' '));
+}
+
+void LanguageTest::switchingBackGivesTheSameCaptions() {
+    FormHarness h;
+    TForm1& w = h.Start();
+    h.ClickLoad(h.WriteFile(QStringLiteral("t.txt"), ThreeTrajectories()));
+    ClickItem(w.RadioGroup1, 2);
+    const QStringList english = Captions(w);
+    ClickItem(w.RadioGroup1, 0);
+    const QStringList czech = Captions(w);
+    QVERIFY(czech != english);
+    ClickItem(w.RadioGroup1, 2);
+    QCOMPARE(Captions(w), english);
+    ClickItem(w.RadioGroup1, 0);
+    QCOMPARE(Captions(w), czech);
+    // The quantity chosen stays chosen through the renaming.
+    QCOMPARE(w.RadioGroup2->ItemIndex(), 0);
+    QCOMPARE(h.messages, QStringList());
+}
+
+void LanguageTest::valueRangeChooserKeepsItsTextButLosesItsChoice() {
+    FormHarness h;
+    TForm1& w = h.Start();
+    QComboBox* c = w.Panel4->ComboBox3;
+    QCOMPARE(c->currentIndex(), -1);
+    QCOMPARE(c->placeholderText(), QStringLiteral("Select"));
+    c->setCurrentIndex(3);
+    const QString shown = c->currentText();
+    ClickItem(w.RadioGroup1, 1);
+    QCOMPARE(c->currentIndex(), -1);
+    QCOMPARE(c->placeholderText(), shown);
+    QCOMPARE(c->count(), 29);
+}
+
+void LanguageTest::shortLanguageTable() {
+    // A table of three rows: every row it lacks yields an empty text, and the message of the
+    // missing row cannot come from the table itself.
+    FormHarness h;
+    QFile::remove(h.languageFile());
+    QFile f(h.languageFile());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Okno\tFinestra\tWindow\r\nJazyk\tLingua\tLanguage\r\nČesky\tCeco\tCzech\r\n");
+    f.close();
+    TForm1& w = h.Start();
+    QVERIFY(h.startupMessages.contains(QString::fromLatin1(pathscope::TextTables::kMissingRowFallback)));
+    QCOMPARE(w.RadioGroup1->title(), QStringLiteral("Jazyk"));
+    QCOMPARE(w.Button1->text(), QString());
+    QCOMPARE(w.windowTitle(), QStringLiteral("Okno "));
+}
+
+QTEST_MAIN(LanguageTest)
+#include "form_language_test.moc"

@@ -1,0 +1,188 @@
+// Start-up and close of the main window: the settings file read and written back, and the
+// failures start-up must survive.
+
+#include "form_harness.h"
+
+#include "pathscope/app/radio_group.h"
+#include "pathscope/select/ui/filter_panel.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace pathscope::app;
+using namespace pathscope::app::testing;
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { CleanConfig(); }
+    void cleanupTestCase() { CleanConfig(); }
+
+    void settingsRoundTrip_data();
+    void settingsRoundTrip();
+    void startupSurvives_data();
+    void startupSurvives();
+    void turnedAxesFromTheSettings_data();
+    void turnedAxesFromTheSettings();
+    void sedimentationConstantsEveryStart();
+    void withoutLanguageTable();
+};
+
+void StartupTest::settingsRoundTrip_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<char>("systemSep");
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<QByteArray>("written");
+    const QByteArray comma = "2\r\n1,5\r\n0,04\r\n30\r\n0\r\n3,25\r\n4\r\n2,5\r\n80\r\n1\r\n100\r\n90\r\n";
+    const QByteArray point = "2\r\n1.5\r\n0.04\r\n30\r\n0\r\n3.25\r\n4\r\n2.5\r\n80\r\n1\r\n100\r\n90\r\n";
+    QTest::newRow("comma file, point system") << comma << '.' << QStringLiteral("1.5") << point;
+    QTest::newRow("point file, comma system") << point << ',' << QStringLiteral("1,5") << comma;
+    QTest::newRow("point file, point system") << point << '.' << QStringLiteral("1.5") << point;
+    // Lines ending in LF alone read the same; they are written back with CR LF.
+    QByteArray lf = point;
+    lf.replace("\r\n", "\n");
+    QTest::newRow("LF line ends") << lf << '.' << QStringLiteral("1.5") << point;
+}
+
+void StartupTest::settingsRoundTrip() {
+    QFETCH(QByteArray, file);
+    QFETCH(char, systemSep);
+    QFETCH(QString, scale);
+    QFETCH(QByteArray, written);
+    WriteSettings(file);
+    FormHarness h;
+    TForm1& w = h.Start(systemSep);
+    QCOMPARE(h.startupMessages, QStringList());
+    QCOMPARE(w.Edit1->text(), scale);
+    QCOMPARE(w.RadioGroup1->ItemIndex(), 2);
+    QCOMPARE(w.Tables.LanguageIndex, 2);
+    QCOMPARE(w.Edit3->text(), QStringLiteral("30"));
+    QCOMPARE(w.Panel4->Edit22->text(), QStringLiteral("90"));
+    QVERIFY(!w.CheckBox2->isChecked());
+    h.Close();
+    QCOMPARE(ReadSettingsFile(), written);
+}
+
+void StartupTest::startupSurvives_data() {
+    QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<QString>("offset");
+    QTest::addColumn<QString>("axisRepeat");
+    const QString missing = QStringLiteral("V textové tabulce chybí řádek");
+    const QByteArray good = "2\r\n1,5\r\n1\r\n20\r\n0\r\n7\r\n8\r\n1\r\n90\r\n1\r\n100\r\n95\r\n";
+
+    QTest::newRow("no settings file")
+        << false << QByteArray() << QStringList{QStringLiteral("Cannot open file \"") + SettingsFile() +
+                                                QStringLiteral("\". No such file or directory")}
+        << 0 << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("90");
+    QTest::newRow("empty settings file")
+        << true << QByteArray() << QStringList{missing, QStringLiteral("'' is not a valid integer value")} << 0
+        << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("90");
+    QByteArray eleven = good;
+    eleven.chop(4);
+    QTest::newRow("one line short") << true << eleven << QStringList{missing} << 2 << QStringLiteral("1.5")
+                                    << QStringLiteral("7") << QString();
+    QByteArray badLanguage = good;
+    badLanguage.replace(0, 1, "x");
+    QTest::newRow("row 0 not a number")
+        << true << badLanguage << QStringList{QStringLiteral("'x' is not a valid integer value")} << 0
+        << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("90");
+    QByteArray badAxes = good;
+    badAxes.replace("\r\n20\r\n0\r\n", "\r\n20\r\nyes\r\n");
+    QTest::newRow("row 4 not a truth value")
+        << true << badAxes << QStringList{QStringLiteral("'yes' is not a valid boolean value")} << 0
+        << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("90");
+    QByteArray farLanguage = good;
+    farLanguage.replace(0, 1, "7");
+    QTest::newRow("language beyond the table") << true << farLanguage << QStringList() << 0 << QStringLiteral("1.5")
+                                               << QStringLiteral("7") << QStringLiteral("95");
+}
+
+void StartupTest::startupSurvives() {
+    QFETCH(bool, fileExists);
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, messages);
+    QFETCH(int, language);
+    QFETCH(QString, scale);
+    QFETCH(QString, offset);
+    QFETCH(QString, axisRepeat);
+    if (fileExists) WriteSettings(file);
+    FormHarness h;
+    TForm1& w = h.Start('.');
+    QCOMPARE(h.startupMessages, messages);
+    QCOMPARE(w.RadioGroup1->ItemIndex(), language);
+    QCOMPARE(w.Edit1->text(), scale);
+    QCOMPARE(w.Edit5->text(), offset);
+    QCOMPARE(w.Panel4->Edit22->text(), axisRepeat);
+    // Still usable: a file loads, and the window closes with a full settings file.
+    h.ClickLoad(h.WriteFile(QStringLiteral("t.txt"), ThreeTrajectories()));
+    QCOMPARE(h.messages, QStringList());
+    QVERIFY(w.RadioGroup2->isEnabled());
+    h.Close();
+    QCOMPARE(ReadSettingsFile().count("\r\n"), 12);
+}
+
+void StartupTest::turnedAxesFromTheSettings_data() {
+    QTest::addColumn<QByteArray>("row4");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("-1") << QByteArray("-1") << true;
+    QTest::newRow("True") << QByteArray("True") << true;
+    QTest::newRow("0") << QByteArray("0") << false;
+}
+
+void StartupTest::turnedAxesFromTheSettings() {
+    QFETCH(QByteArray, row4);
+    QFETCH(bool, checked);
+    WriteSettings("0\r\n1\r\n1\r\n20\r\n" + row4 + "\r\n0\r\n0\r\n1\r\n90\r\n1\r\n100\r\n90\r\n");
+    FormHarness h;
+    TForm1& w = h.Start();
+    QCOMPARE(w.CheckBox2->isChecked(), checked);
+    // Ticked, the box's handler has enabled the offsets; unticked, they stay usable until the
+    // box is first clicked.
+    QVERIFY(w.Edit5->isEnabled());
+    QVERIFY(w.Edit6->isEnabled());
+    QTest::mouseClick(w.CheckBox2, Qt::LeftButton);
+    QCOMPARE(w.Edit5->isEnabled(), !checked);
+    QCOMPARE(w.Edit6->isEnabled(), !checked);
+    h.Close();
+    QCOMPARE(ReadSettingsFile().split('\n').value(4), checked ? QByteArray("0\r") : QByteArray("-1\r"));
+}
+
+void StartupTest::sedimentationConstantsEveryStart() {
+    for (char sep : {',', '.'}) {
+        CleanConfig();
+        FormHarness h;
+        TForm1& w = h.Start(sep);
+        const QString expected = sep == ',' ? QStringLiteral("1,5E-6|145,65|200") : QStringLiteral("1.5E-6|145.65|200");
+        QCOMPARE(w.Edit25->text() + u'|' + w.Edit26->text() + u'|' + w.Edit27->text(), expected);
+    }
+}
+
+void StartupTest::withoutLanguageTable() {
+    FormHarness h(false);
+    TForm1& w = h.Start();
+    // Two files missing, two messages: no message for any of the language rows.
+    QCOMPARE(h.startupMessages.size(), 2);
+    QCOMPARE(h.startupMessages[0], QStringLiteral("Cannot open file \"Jazyk.xls\". No such file or directory"));
+    QCOMPARE(w.Button1->text(), QStringLiteral("Button1"));
+    QCOMPARE(w.RadioGroup1->title(), QStringLiteral("Jazyk"));
+    QCOMPARE(w.Panel4->FCB0->text(), QStringLiteral("FCB0"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Pathscope"));
+    // Loading and switching the language bring no messages either.
+    const QString file = h.WriteFile(QStringLiteral("t.txt"), ThreeTrajectories());
+    h.ClickLoad(file);
+    ClickItem(w.RadioGroup1, 2);
+    QCOMPARE(h.messages, QStringList());
+    QVERIFY(w.windowTitle().endsWith(QStringLiteral("t.txt")));
+    QCOMPARE(w.Label21->text(), QStringLiteral(" = 5"));
+}
+
+QTEST_MAIN(StartupTest)
+#include "form_startup_test.moc"
