@@ -231,6 +231,8 @@ private:
 
     // form_load.cpp
     QString OpenDialogStartDir() const;
+    // The open-file dialog; a chosen file becomes the dialog's file name (empty: cancelled).
+    QString ChooseTrackFile();
     DerivedParams ReadDerivedParams() const;
     void RunDerived(const DerivedParams& params);
     void SetFrameScrollBars();
@@ -270,6 +272,9 @@ private:
     // Edit3 as the number of bins; a count below 1 is refused with a message (false).
     bool ReadBinCount(int& bins) const;
     void ComputeHistogram(const TTabulka& table, int column, int bins);
+    // Edit3's number of bins, then the histogram of `column` over ViewTable, drawn, and its
+    // summary; false when Edit3 holds no usable count (the message is shown).
+    bool RecomputeHistogram(int column);
     // The gather of the last histogram, when it was made from `table` and `column` with the
     // selection in force now; otherwise null.
     const SelectedValues* FreshGather(const TTabulka& table, int column) const;

@@ -39,6 +39,15 @@ void TForm1::ComputeHistogram(const TTabulka& table, int column, int bins) {
     pathscope::ComputeHistogram(Gathered, bins, Histogram, HistogramState);
 }
 
+bool TForm1::RecomputeHistogram(int column) {
+    int bins = 0;
+    if (!ReadBinCount(bins)) return false;
+    ComputeHistogram(*ViewTable, column, bins);
+    DrawHistogram();
+    SummarizeQuantity();
+    return true;
+}
+
 const SelectedValues* TForm1::FreshGather(const TTabulka& table, int column) const {
     if (gatheredTable_ != &table || Gathered.column() != column || !(gatheredContext_ == Selection())) return nullptr;
     return &Gathered;
@@ -103,11 +112,7 @@ void TForm1::CheckBox1Click() {
         }
         Filter.MinLength = EditInteger(Panel4->Edit4);
         Filter.MaxM0 = EditValue(Panel4->Edit9);
-        int bins = 0;
-        if (!ReadBinCount(bins)) return;
-        ComputeHistogram(*ViewTable, RadioGroup2->ItemIndex() + col::FirstQuantity, bins);
-        DrawHistogram();
-        SummarizeQuantity();
+        RecomputeHistogram(RadioGroup2->ItemIndex() + col::FirstQuantity);
     });
 }
 
@@ -116,11 +121,7 @@ void TForm1::Image1MouseDown(int x, int) {
     Guarded([this, x] {
         SelectedBin = PickedBin(x, HistogramState.BinCount, Image1->ClientWidth());
         SetBinRangeFilter(SelectedBin);
-        int bins = 0;
-        if (!ReadBinCount(bins)) return;
-        ComputeHistogram(*ViewTable, QuantityColumn, bins);
-        DrawHistogram();
-        SummarizeQuantity();
+        if (!RecomputeHistogram(QuantityColumn)) return;
         if (!Panel2->isHidden()) DrawCorrelation();
         Draw3DView();
         CountSelectedTrajectories();
@@ -145,11 +146,7 @@ void TForm1::FrameScrollBarChange() {
     Draw3DView();
     if (!Panel4->FCB2->isChecked()) return;
     Guarded([this] {
-        int bins = 0;
-        if (!ReadBinCount(bins)) return;
-        ComputeHistogram(*ViewTable, QuantityColumn, bins);
-        DrawHistogram();
-        SummarizeQuantity();
+        if (!RecomputeHistogram(QuantityColumn)) return;
         if (!Panel2->isHidden()) DrawCorrelation();
         CountSelectedTrajectories();
     });

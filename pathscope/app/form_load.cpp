@@ -118,11 +118,17 @@ void TForm1::SetFrameScrollBars() {
     ScrollBar2->setMaximum(m);
 }
 
-void TForm1::LoadTrackFile() {
+QString TForm1::ChooseTrackFile() {
     const QString file = options_.chooseFile(OpenDialogStartDir());
-    if (file.isEmpty()) return;
+    if (file.isEmpty()) return file;
     OpenDialogFileName = QDir::toNativeSeparators(file);
     lastDialogDir_ = QFileInfo(file).absolutePath();
+    return file;
+}
+
+void TForm1::LoadTrackFile() {
+    const QString file = ChooseTrackFile();
+    if (file.isEmpty()) return;
 
     TextTable& data = Tables[TextTables::DataText];
     LoadInProgress progress(Panel5, ProgressBar1, Filter.FilterOn[criterion::MinLength], data);
@@ -151,10 +157,8 @@ void TForm1::LoadTrackFile() {
 }
 
 void TForm1::AppendTrackFile() {
-    const QString file = options_.chooseFile(OpenDialogStartDir());
+    const QString file = ChooseTrackFile();
     if (file.isEmpty()) return;
-    OpenDialogFileName = QDir::toNativeSeparators(file);
-    lastDialogDir_ = QFileInfo(file).absolutePath();
 
     TextTable& data = Tables[TextTables::DataText];
     LoadInProgress progress(Panel5, ProgressBar1, Filter.FilterOn[criterion::MinLength], data);

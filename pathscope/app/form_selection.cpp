@@ -63,11 +63,7 @@ void TForm1::SetBinRangeFilter(int bin) {
 }
 
 void TForm1::RefreshViews() {
-    int bins = 0;
-    if (!ReadBinCount(bins)) return;
-    ComputeHistogram(*ViewTable, RadioGroup2->ItemIndex() + col::FirstQuantity, bins);
-    DrawHistogram();
-    SummarizeQuantity();
+    if (!RecomputeHistogram(RadioGroup2->ItemIndex() + col::FirstQuantity)) return;
     if (!Panel2->isHidden()) DrawCorrelation();
     Draw3DView();
     CountSelectedTrajectories();
@@ -171,11 +167,7 @@ void TForm1::HistogramEditKeyDown() {
     Guarded([this] {
         Filter.MinLength = EditInteger(Panel4->Edit4);
         Filter.MaxM0 = EditValue(Panel4->Edit9);
-        int bins = 0;
-        if (!ReadBinCount(bins)) return;
-        ComputeHistogram(*ViewTable, RadioGroup2->ItemIndex() + col::FirstQuantity, bins);
-        DrawHistogram();
-        SummarizeQuantity();
+        if (!RecomputeHistogram(RadioGroup2->ItemIndex() + col::FirstQuantity)) return;
         Draw3DView();
     });
 }
