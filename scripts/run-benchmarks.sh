@@ -13,7 +13,7 @@ fi
 export LAB_BENCH_TRACKS="$PWD/$tracks"
 for bench in build/bench/*_bench; do
   for name in $("$bench" --benchmark_list_tests); do
-    "$bench" --benchmark_filter="^${name}\$" --benchmark_min_time=1 2>/dev/null | grep -E "^BM_"
+    "$bench" --benchmark_filter="^${name}\$" --benchmark_min_time=1 2>/dev/null | grep -E " (ns|us|ms|s) +[0-9.]+ (ns|us|ms|s) "
   done
 done
 echo "pathscope-batch writing the whole point table:"

@@ -1,6 +1,11 @@
 #include "pathscope/views/selected_values.h"
 
 namespace pathscope {
+namespace {
+// Rows ahead whose lines are asked for early: the pass is bound by memory latency, and the
+// hardware alone keeps too few lines in flight for rows 320 bytes apart.
+constexpr std::size_t kPrefetchRows = 12;
+} // namespace
 
 void SelectedValues::Gather(const TTabulka& table, int column, const SelectionContext& context) {
     // Criterion 3 is tested apart: the range ignores it, the selected values need it.
@@ -17,7 +22,15 @@ void SelectedValues::Gather(const TTabulka& table, int column, const SelectionCo
     double min = 1000000000.0, max = -1000000000.0;
     long long lastTrajectory = -1;
     int trajectories = 0;
-    for (std::size_t r = 1; r < table.size(); ++r) {
+    const std::size_t n = table.size();
+    for (std::size_t r = 1; r < n; ++r) {
+        if (r + kPrefetchRows < n) {
+            // The three cache lines of a row that the criteria and the quantity usually read.
+            const double* ahead = table[r + kPrefetchRows].data();
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 8);
+            __builtin_prefetch(ahead + 16);
+        }
         if (!RowPasses(others, table, static_cast<int>(r))) continue;
         const TrackRow& row = table[r];
         const double v = row[c];
