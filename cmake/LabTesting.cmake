@@ -4,6 +4,13 @@
 #   unit  pure computation, GoogleTest, no display
 #   gui   Qt Test on real widgets (run under Xvfb by scripts/run-tests.sh)
 #   gl    needs an OpenGL context (always under Xvfb)
+# The environment every test runs with; under the sanitizers the leak checker ignores the
+# system libraries' own leaks.
+set(LAB_TEST_ENV "LAB_SOURCE_DIR=${CMAKE_SOURCE_DIR};LAB_BINARY_DIR=${CMAKE_BINARY_DIR}")
+if(LAB_SANITIZE)
+  list(APPEND LAB_TEST_ENV "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp")
+endif()
+
 function(lab_add_test)
   cmake_parse_arguments(T "" "NAME;LABEL" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
@@ -14,8 +21,7 @@ function(lab_add_test)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} Qt6::Test)
   endif()
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-  set_tests_properties(${T_NAME} PROPERTIES LABELS ${T_LABEL}
-    ENVIRONMENT "LAB_SOURCE_DIR=${CMAKE_SOURCE_DIR};LAB_BINARY_DIR=${CMAKE_BINARY_DIR}")
+  set_tests_properties(${T_NAME} PROPERTIES LABELS ${T_LABEL} ENVIRONMENT "${LAB_TEST_ENV}")
   if(NOT T_LABEL STREQUAL "unit")
     lab_uses_display(${T_NAME})
   endif()

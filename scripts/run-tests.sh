@@ -2,11 +2,19 @@
 # Installs what is missing, builds with warnings as errors and runs every test: the pure
 # computation tests, the window tests and the OpenGL tests, the last two under a virtual X
 # display (Xvfb), since the windows and the 3D view need a real X server with OpenGL.
+# With LAB_SANITIZE=1 the same suite runs built with the address and undefined-behaviour
+# sanitizers, in build-sanitize/. Further arguments go to ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-build_dir=${LAB_BUILD_DIR:-build}
-LAB_BUILD_DIR="$build_dir" scripts/build.sh -DLAB_WERROR=ON
+if [ "${LAB_SANITIZE:-0}" = 1 ]; then
+  build_dir=${LAB_BUILD_DIR:-build-sanitize}
+  LAB_BUILD_DIR="$build_dir" LAB_BUILD_TYPE=RelWithDebInfo scripts/build.sh -DLAB_WERROR=ON \
+    -DLAB_SANITIZE=ON -DLAB_BUILD_BENCHMARKS=OFF
+else
+  build_dir=${LAB_BUILD_DIR:-build}
+  LAB_BUILD_DIR="$build_dir" scripts/build.sh -DLAB_WERROR=ON -DLAB_SANITIZE=OFF
+fi
 jobs=$(nproc 2>/dev/null || echo 2)
 cd "$build_dir"
 # Settings and masks of the window tests go to a private folder, never the user's own.
