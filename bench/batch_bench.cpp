@@ -20,11 +20,12 @@ void BM_WritePointTable(benchmark::State& state) {
     pathscope::TTabulka traj;
     pathscope::ComputeDerived(track, traj, pathscope::DerivedParams{}, nullptr, nullptr);
     std::FILE* out = std::fopen("/dev/null", "wb");
-    for (auto _ : state) pathscope::batch::WriteTable(track, out, "/dev/null");
+    for (auto _ : state)
+        pathscope::batch::WriteTable(track, out, "/dev/null");
     std::fclose(out);
     state.counters["rows"] = static_cast<double>(track.size() - 1);
-    state.counters["numbers_per_s"] =
-        benchmark::Counter(static_cast<double>(track.size() - 1) * 40, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["numbers_per_s"] = benchmark::Counter(static_cast<double>(track.size() - 1) * 40,
+                                                         benchmark::Counter::kIsIterationInvariantRate);
 }
 
 BENCHMARK(BM_WritePointTable)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -64,8 +64,8 @@ SelectionContext ThreeCriteria(const TTabulka& track) {
     return ctx;
 }
 
-const SummaryTexts kTexts{"abs(v)", "Pathscope tracks.txt", "Min length", "Split", "Mean", "SD",
-                          "All",    "Below",                "Above"};
+const SummaryTexts kTexts{
+    "abs(v)", "Pathscope tracks.txt", "Min length", "Split", "Mean", "SD", "All", "Below", "Above"};
 
 void RefreshViewsComputations(benchmark::State& state) {
     const TTabulka& track = Track();
@@ -77,8 +77,8 @@ void RefreshViewsComputations(benchmark::State& state) {
     for (auto _ : state) {
         selection.Gather(track, col::AbsV, ctx);
         ComputeHistogram(selection, bins, histogram, results);
-        Summary s = SummarizeQuantity(selection, histogram, results.BinCount, bins / 2, ctx.settings.MinLength,
-                                      kTexts, '.');
+        Summary s = SummarizeQuantity(selection, histogram, results.BinCount, bins / 2,
+                                      ctx.settings.MinLength, kTexts, '.');
         benchmark::DoNotOptimize(s);
         benchmark::DoNotOptimize(selection.trajectories());
     }
@@ -94,7 +94,8 @@ void SeparatePassesOverTheTable(benchmark::State& state) {
     HistogramResults results;
     for (auto _ : state) {
         ComputeHistogram(track, col::AbsV, bins, ctx, histogram, results);
-        Summary s = SummarizeQuantity(track, col::AbsV, histogram, results.BinCount, bins / 2, ctx, kTexts, '.');
+        Summary s =
+            SummarizeQuantity(track, col::AbsV, histogram, results.BinCount, bins / 2, ctx, kTexts, '.');
         const int trajectories = CountSelectedTrajectories(track, RowFilter{ctx, track});
         benchmark::DoNotOptimize(s);
         benchmark::DoNotOptimize(trajectories);

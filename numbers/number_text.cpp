@@ -3,9 +3,9 @@
 #include "numbers/platform_error.h"
 
 #include <array>
-#include <cstdint>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <langinfo.h>
 #include <locale.h>
@@ -13,15 +13,21 @@
 namespace lab {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 
@@ -40,8 +46,8 @@ bool ParseNumber(std::string_view text, char mark1, char mark2, double& out) noe
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
     const std::size_t mantissaStart = i;
     std::uint64_t mantissa = 0;
-    int significant = 0;      // digits taken into the mantissa after leading zeros
-    int fractionDigits = 0;   // digits after the decimal mark taken into the mantissa
+    int significant = 0;    // digits taken into the mantissa after leading zeros
+    int fractionDigits = 0; // digits after the decimal mark taken into the mantissa
     std::size_t digits = 0;
     bool exact = true;
     std::size_t markAt = std::string_view::npos;
@@ -92,10 +98,12 @@ bool ParseNumber(std::string_view text, char mark1, char mark2, double& out) noe
     std::string buf;
     buf.reserve(s.size() + 1);
     if (negative) buf += '-';
-    for (std::size_t k = mantissaStart; k < mantissaEnd; ++k) buf += k == markAt ? '.' : s[k];
+    for (std::size_t k = mantissaStart; k < mantissaEnd; ++k)
+        buf += k == markAt ? '.' : s[k];
     buf.append(s.substr(mantissaEnd));
     double value = 0;
-    const auto [end, ec] = std::from_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::general);
+    const auto [end, ec] =
+        std::from_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::general);
     if (end != buf.data() + buf.size()) return false;
     if (ec == std::errc::result_out_of_range) {
         // Too small for a double: it is zero. Too large: no double holds it.
@@ -145,7 +153,8 @@ bool TryStrToInt(std::string_view text, int& out) noexcept {
 
 int StrToInt(std::string_view text) {
     int v = 0;
-    if (!TryStrToInt(text, v)) throw PlatformError("'" + std::string(text) + "' is not a valid integer value");
+    if (!TryStrToInt(text, v))
+        throw PlatformError("'" + std::string(text) + "' is not a valid integer value");
     return v;
 }
 
@@ -173,12 +182,14 @@ void ReadScientific(const char* p, const char* end, char* digits, int& nd, int& 
     nd = 0;
     digits[nd++] = *p++;
     if (*p == '.') ++p;
-    while (p < end && *p != 'e') digits[nd++] = *p++;
+    while (p < end && *p != 'e')
+        digits[nd++] = *p++;
     ++p; // 'e'
     const bool negative = *p == '-';
     if (*p == '+' || *p == '-') ++p;
     int e = 0;
-    while (p < end) e = e * 10 + (*p++ - '0');
+    while (p < end)
+        e = e * 10 + (*p++ - '0');
     exp10 = negative ? -e : e;
 }
 
@@ -218,7 +229,8 @@ void AppendGeneral(std::string& out, double value, int precision, int expDigits,
     int n = precision < nd ? precision : nd;
     if (n < nd && digits[n] >= '5') {
         int k = n - 1;
-        while (k >= 0 && digits[k] == '9') digits[k--] = '0';
+        while (k >= 0 && digits[k] == '9')
+            digits[k--] = '0';
         if (k >= 0) {
             ++digits[k];
         } else {
@@ -228,7 +240,8 @@ void AppendGeneral(std::string& out, double value, int precision, int expDigits,
             ++exp10;
         }
     }
-    while (n > 1 && digits[n - 1] == '0') --n;
+    while (n > 1 && digits[n - 1] == '0')
+        --n;
     const int e = exp10 + 1; // value = 0.d1d2... x 10^e
 
     char buf[48];
@@ -238,21 +251,28 @@ void AppendGeneral(std::string& out, double value, int precision, int expDigits,
         if (e <= 0) {
             *q++ = '0';
             *q++ = decimalSep;
-            for (int z = 0; z < -e; ++z) *q++ = '0';
-            for (int k = 0; k < n; ++k) *q++ = digits[k];
+            for (int z = 0; z < -e; ++z)
+                *q++ = '0';
+            for (int k = 0; k < n; ++k)
+                *q++ = digits[k];
         } else if (n <= e) {
-            for (int k = 0; k < n; ++k) *q++ = digits[k];
-            for (int z = n; z < e; ++z) *q++ = '0';
+            for (int k = 0; k < n; ++k)
+                *q++ = digits[k];
+            for (int z = n; z < e; ++z)
+                *q++ = '0';
         } else {
-            for (int k = 0; k < e; ++k) *q++ = digits[k];
+            for (int k = 0; k < e; ++k)
+                *q++ = digits[k];
             *q++ = decimalSep;
-            for (int k = e; k < n; ++k) *q++ = digits[k];
+            for (int k = e; k < n; ++k)
+                *q++ = digits[k];
         }
     } else {
         *q++ = digits[0];
         if (n > 1) {
             *q++ = decimalSep;
-            for (int k = 1; k < n; ++k) *q++ = digits[k];
+            for (int k = 1; k < n; ++k)
+                *q++ = digits[k];
         }
         *q++ = 'E';
         int x = e - 1;
@@ -262,13 +282,16 @@ void AppendGeneral(std::string& out, double value, int precision, int expDigits,
         }
         char eb[8];
         const auto er = std::to_chars(eb, eb + sizeof eb, x);
-        for (int z = static_cast<int>(er.ptr - eb); z < expDigits && z < 20; ++z) *q++ = '0';
-        for (const char* c = eb; c < er.ptr; ++c) *q++ = *c;
+        for (int z = static_cast<int>(er.ptr - eb); z < expDigits && z < 20; ++z)
+            *q++ = '0';
+        for (const char* c = eb; c < er.ptr; ++c)
+            *q++ = *c;
     }
     const std::size_t len = static_cast<std::size_t>(q - buf);
     const std::size_t at = out.size();
     out.resize(at + len);
-    for (std::size_t k = 0; k < len; ++k) out[at + k] = buf[k];
+    for (std::size_t k = 0; k < len; ++k)
+        out[at + k] = buf[k];
 }
 
 std::string FormatGeneral(double value, int precision, int expDigits, char decimalSep) {
@@ -286,6 +309,8 @@ char SystemDecimalSeparator() {
     return sep;
 }
 
-std::string FormatInt(long long value) { return std::to_string(value); }
+std::string FormatInt(long long value) {
+    return std::to_string(value);
+}
 
 } // namespace lab

@@ -12,7 +12,7 @@
 namespace lab {
 
 class PlatformError : public std::runtime_error {
-public:
+  public:
     explicit PlatformError(const std::string& text) : std::runtime_error(text), text_(text) {}
     PlatformError(const std::string& text, std::string file, long line)
         : std::runtime_error(Compose(text, file, line)), text_(text), file_(std::move(file)), line_(line) {}
@@ -23,9 +23,11 @@ public:
     long line() const noexcept { return line_; } // 0 when the failure is not tied to a line
 
     // The same failure, now known to come from line `line` of `file`.
-    PlatformError At(std::string file, long line) const { return PlatformError(text_, std::move(file), line); }
+    PlatformError At(std::string file, long line) const {
+        return PlatformError(text_, std::move(file), line);
+    }
 
-private:
+  private:
     static std::string Compose(const std::string& text, const std::string& file, long line) {
         if (file.empty()) return text;
         std::string s = text + " (file \"" + file + "\"";

@@ -183,10 +183,12 @@ TEST(StrToFloat, AgreesWithTheCorrectlyRoundedReadingOnManyDecimals) {
         const int intDigits = static_cast<int>(next() >> 60) % 8;
         const int fracDigits = static_cast<int>(next() >> 59) % 19;
         std::string text = (next() >> 63) ? "-" : "";
-        for (int i = 0; i < intDigits; ++i) text += char('0' + (next() >> 33) % 10);
+        for (int i = 0; i < intDigits; ++i)
+            text += char('0' + (next() >> 33) % 10);
         if (intDigits == 0) text += '0';
         if (fracDigits) text += '.';
-        for (int i = 0; i < fracDigits; ++i) text += char('0' + (next() >> 33) % 10);
+        for (int i = 0; i < fracDigits; ++i)
+            text += char('0' + (next() >> 33) % 10);
         if ((next() >> 61) == 0) {
             text += 'E';
             text += std::to_string(static_cast<int>((next() >> 56) % 60) - 30);

@@ -38,7 +38,9 @@ constexpr int kRangeLabelTop = kZeroMarkTop + kLabelRow;
 constexpr int kReadoutLeft = 293 + 8;
 constexpr int kReadoutWidth = 92;
 
-QString Latin(const char* text) { return QString::fromLatin1(text); }
+QString Latin(const char* text) {
+    return QString::fromLatin1(text);
+}
 
 template <class W> W* Named(W* w, const char* name) {
     w->setObjectName(Latin(name));
@@ -65,7 +67,8 @@ QCheckBox* Check(QWidget* parent, const char* name, const QString& text) {
 
 QStringList QuantityNames() {
     QStringList names;
-    for (std::string_view label : kQuantityLabels) names << QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+    for (std::string_view label : kQuantityLabels)
+        names << QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
     return names;
 }
 
@@ -158,9 +161,9 @@ QWidget* TForm1::BuildSettingsColumn() {
     offsetsLine->addWidget(Edit6);
     addEditRow(Label6, offsets);
 
-    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Jazyk"),
-                                 {QStringLiteral("Česky"), QStringLiteral("Italsky"), QStringLiteral("Anglicky")}, 3,
-                                 column);
+    RadioGroup1 = new RadioGroup(
+        QStringLiteral("RadioGroup1"), QStringLiteral("Jazyk"),
+        {QStringLiteral("Česky"), QStringLiteral("Italsky"), QStringLiteral("Anglicky")}, 3, column);
     grid->addWidget(RadioGroup1, row++, 0, 1, 2);
 
     Panel5 = Named(new QFrame(column), "Panel5");
@@ -229,7 +232,8 @@ QWidget* TForm1::BuildSettingsColumn() {
     Panel9->hide();
     GroupBox1->hide();
     Button12->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{Button5, Button7, Button11, Button13, Button15}) w->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{Button5, Button7, Button11, Button13, Button15})
+        w->setEnabled(false);
     return column;
 }
 
@@ -238,14 +242,15 @@ QWidget* TForm1::BuildQuantityColumn() {
     auto* box = new QVBoxLayout(column);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(4);
-    RadioGroup2 = new RadioGroup(QStringLiteral("RadioGroup2"), QStringLiteral("RadioGroup2"), QuantityNames(),
-                                 col::QuantityCount, column);
+    RadioGroup2 = new RadioGroup(QStringLiteral("RadioGroup2"), QStringLiteral("RadioGroup2"),
+                                 QuantityNames(), col::QuantityCount, column);
     RadioGroup2->SetItemIndex(0);
     RadioGroup2->setEnabled(false);
     CheckBox1 = Check(column, "CheckBox1", QStringLiteral("CheckBox1"));
     CheckBox7 = Check(column, "CheckBox7", QStringLiteral("Smoothed"));
     CheckBox9 = Check(column, "CheckBox9", QStringLiteral("Radial coord."));
-    for (QCheckBox* c : {CheckBox1, CheckBox7, CheckBox9}) c->setEnabled(false);
+    for (QCheckBox* c : {CheckBox1, CheckBox7, CheckBox9})
+        c->setEnabled(false);
     box->addWidget(RadioGroup2);
     box->addWidget(CheckBox1);
     box->addWidget(CheckBox7);
@@ -315,7 +320,8 @@ QWidget* TForm1::BuildHistogramColumn() {
     exports->setColumnStretch(2, 1);
     KeepPlace(Button8);
     Button8->hide();
-    for (QPushButton* b : {Button2, Button3, Button4, Button10}) b->setEnabled(false);
+    for (QPushButton* b : {Button2, Button3, Button4, Button10})
+        b->setEnabled(false);
     box->addLayout(exports);
     box->addStretch(1);
     return column;
@@ -387,15 +393,18 @@ void TForm1::BuildDocks() {
         addDockWidget(Qt::RightDockWidgetArea, d);
         d->setFloating(true);
     }
-    for (QDockWidget* d : std::initializer_list<QDockWidget*>{Panel4, Panel2, Panel3, Panel6, Panel7, Panel8}) d->hide();
+    for (QDockWidget* d : std::initializer_list<QDockWidget*>{Panel4, Panel2, Panel3, Panel6, Panel7, Panel8})
+        d->hide();
 }
 
 void TForm1::EnableAnalysisControls() {
     // Button2, Button3, Button4, Button8 and Button10 (exports), Button7 (smoothing), Button11
     // (correlation), Button15 (mask editor), Panel9 (radial coordinates) and GroupBox1 (radii)
     // join these lists with their panels.
-    for (QWidget* w : std::initializer_list<QWidget*>{RadioGroup2, CheckBox1, Button5, Button13}) w->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{Button12, Memo1, Label10, Label11, Label12}) w->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{RadioGroup2, CheckBox1, Button5, Button13})
+        w->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{Button12, Memo1, Label10, Label11, Label12})
+        w->show();
     Panel3->show();
 }
 
@@ -411,7 +420,8 @@ void TForm1::ConnectHandlers() {
     connect(Edit3, &QLineEdit::returnPressed, this, &TForm1::HistogramEditKeyDown);
     connect(RadioGroup2, &RadioGroup::Clicked, this, &TForm1::RadioGroup2Click);
     connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
-    connect(Image1, &ImageBox::MouseDown, this, [this](int x, int y, Qt::MouseButton) { Image1MouseDown(x, y); });
+    connect(Image1, &ImageBox::MouseDown, this,
+            [this](int x, int y, Qt::MouseButton) { Image1MouseDown(x, y); });
     connect(Image1, &ImageBox::MouseMove, this, &TForm1::Image1MouseMove);
     // A load sets the scroll bars with their signals blocked: only the user's moves count.
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::FrameScrollBarChange);

@@ -66,7 +66,7 @@ struct TForm1Options {
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit TForm1(TForm1Options options = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -153,7 +153,7 @@ public:
     QLabel* Label10;  // read-out of the bin under the mouse
     QLabel* Label11;
     QLabel* Label12;
-    QLabel* Label13; // marks the value 0 under the histogram
+    QLabel* Label13;       // marks the value 0 under the histogram
     QPlainTextEdit* Memo1; // statistics summary
 
     QPushButton* Button2;  // histogram to the clipboard
@@ -182,9 +182,9 @@ public:
     QLineEdit* Edit27; // density of the particles
     QPushButton* Button9;
 
-    QDockWidget* Panel2; // correlation
-    QDockWidget* Panel3; // 3D view and the frame window
-    QFrame* Panel1;      // the 3D view's drawing surface
+    QDockWidget* Panel2;    // correlation
+    QDockWidget* Panel3;    // 3D view and the frame window
+    QFrame* Panel1;         // the 3D view's drawing surface
     QScrollBar* ScrollBar1; // upper frame bound
     QScrollBar* ScrollBar2; // lower frame bound
     QCheckBox* CheckBox3;   // colour the 3D view by the quantity
@@ -200,10 +200,10 @@ public:
     QLabel* Label34;
     QLabel* Label35;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     // form1.cpp
     void BuildControls();
     QWidget* BuildSettingsColumn();

@@ -20,14 +20,17 @@
 namespace pathscope::app {
 namespace {
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
+QString Text(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 } // namespace
 
 bool TForm1::ReadBinCount(int& bins) const {
     bins = EditInteger(Edit3);
     if (IsValidBinCount(bins)) return true;
-    options_.showMessage(QString::fromUtf8(kBinCountMessage.data(), static_cast<qsizetype>(kBinCountMessage.size())));
+    options_.showMessage(
+        QString::fromUtf8(kBinCountMessage.data(), static_cast<qsizetype>(kBinCountMessage.size())));
     return false;
 }
 
@@ -49,13 +52,14 @@ bool TForm1::RecomputeHistogram(int column) {
 }
 
 const SelectedValues* TForm1::FreshGather(const TTabulka& table, int column) const {
-    if (gatheredTable_ != &table || Gathered.column() != column || !(gatheredContext_ == Selection())) return nullptr;
+    if (gatheredTable_ != &table || Gathered.column() != column || !(gatheredContext_ == Selection()))
+        return nullptr;
     return &Gathered;
 }
 
 void TForm1::DrawHistogram() {
-    const HistogramPicture picture = PictureOfHistogram(Histogram, HistogramState, SelectedBin, Image1->ClientWidth(),
-                                                        Image1->ClientHeight(), DecimalSep());
+    const HistogramPicture picture = PictureOfHistogram(
+        Histogram, HistogramState, SelectedBin, Image1->ClientWidth(), Image1->ClientHeight(), DecimalSep());
     Image1->SetCanvas(HistogramImage(picture));
     if (picture.label13Left) Label13->move(Image1->x() + *picture.label13Left, Label13->y());
     Label7->setText(Text(picture.Label7));
@@ -83,7 +87,8 @@ void TForm1::SummarizeQuantity() {
                                                 SelectedBin, Selection(), texts, DecimalSep());
     SelectedBin = summary.SelectedBin;
     QStringList lines;
-    for (const std::string& line : summary.lines) lines << Text(line);
+    for (const std::string& line : summary.lines)
+        lines << Text(line);
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
@@ -134,8 +139,8 @@ void TForm1::Image1MouseMove(int x, int) {
     if (bin < 0 || bin >= HistogramState.BinCount) return;
     const std::string quantity = RadioGroup2->ChosenText().toStdString();
     const std::optional<HistogramReadout> r =
-        ReadoutOfBin(Histogram, bin, quantity, LangText(lang_row::BinCountPrefix), LangText(lang_row::BinSharePrefix),
-                     DecimalSep());
+        ReadoutOfBin(Histogram, bin, quantity, LangText(lang_row::BinCountPrefix),
+                     LangText(lang_row::BinSharePrefix), DecimalSep());
     if (!r) return;
     Label10->setText(Text(r->Label10));
     Label11->setText(Text(r->Label11));

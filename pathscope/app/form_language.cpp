@@ -23,9 +23,12 @@ std::string TForm1::LangText(int row) const {
 
 void TForm1::SetCaption(const QString& control, const QString& text) {
     QWidget* w = findChild<QWidget*>(control);
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(text);
-    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
-    else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(text);
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->setText(text);
+    else if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(text);
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+        g->setTitle(text);
 }
 
 void TForm1::ApplyLanguage(int language) {
@@ -38,7 +41,8 @@ void TForm1::ApplyLanguage(int language) {
     const auto row = [&](int r) { return QString::fromStdString(Tables.LangTextIn(language, r)); };
     QString errorPrefix;
     for (const LanguageStep& step : kLanguageSteps) {
-        const QString control = QString::fromLatin1(step.control.data(), static_cast<qsizetype>(step.control.size()));
+        const QString control =
+            QString::fromLatin1(step.control.data(), static_cast<qsizetype>(step.control.size()));
         switch (step.action) {
         case LanguageAction::WindowCaption:
             setWindowTitle(row(step.row) + QLatin1Char(' ') + OpenDialogFileName);
@@ -52,7 +56,8 @@ void TForm1::ApplyLanguage(int language) {
         case LanguageAction::ErrorItems:
             // Items 17-26 name the deviations of the quantities of items 2-11.
             errorPrefix = row(step.row);
-            for (int k = 2; k <= 11; ++k) RadioGroup2->SetItemText(k + 15, errorPrefix + RadioGroup2->ItemText(k));
+            for (int k = 2; k <= 11; ++k)
+                RadioGroup2->SetItemText(k + 15, errorPrefix + RadioGroup2->ItemText(k));
             break;
         case LanguageAction::DstItems: {
             const QString dst = row(step.row);
@@ -61,7 +66,8 @@ void TForm1::ApplyLanguage(int language) {
             break;
         }
         case LanguageAction::CopyQuantityLists:
-            if (auto* g = findChild<RadioGroup*>(QStringLiteral("RadioGroup3"))) g->SetItems(RadioGroup2->Items());
+            if (auto* g = findChild<RadioGroup*>(QStringLiteral("RadioGroup3")))
+                g->SetItems(RadioGroup2->Items());
             Panel4->SetQuantityNames(RadioGroup2->Items());
             break;
         }

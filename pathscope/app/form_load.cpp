@@ -31,7 +31,7 @@ namespace {
 // A load that does not reach its end leaves the window as it was: the panel hidden, the
 // criterion as before, the file's text dropped.
 class LoadInProgress {
-public:
+  public:
     LoadInProgress(QFrame* panel, QProgressBar* bar, bool& minLengthOn, TextTable& dataText)
         : panel_(panel), minLengthOn_(minLengthOn), before_(minLengthOn), dataText_(dataText) {
         panel_->show();
@@ -49,7 +49,7 @@ public:
     }
     void Finished() { finished_ = true; }
 
-private:
+  private:
     QFrame* panel_;
     bool& minLengthOn_;
     bool before_;
@@ -57,7 +57,9 @@ private:
     bool finished_ = false;
 };
 
-std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string LocalPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
 
 // A frame number as a scroll-bar position: rounded, ties to even, within the range of int.
 int FramePosition(double frame) {
@@ -68,7 +70,9 @@ int FramePosition(double frame) {
 
 } // namespace
 
-bool TForm1::FileLoaded() const { return RadioGroup2->isEnabled(); }
+bool TForm1::FileLoaded() const {
+    return RadioGroup2->isEnabled();
+}
 
 QString TForm1::OpenDialogStartDir() const {
     if (!lastDialogDir_.isEmpty()) return lastDialogDir_;
@@ -101,11 +105,14 @@ void TForm1::RunDerived(const DerivedParams& params) {
         [&](int row) { return RowPasses(selection, TrackTable, row); });
 }
 
-void TForm1::ComputeDerived() { RunDerived(ReadDerivedParams()); }
+void TForm1::ComputeDerived() {
+    RunDerived(ReadDerivedParams());
+}
 
 void TForm1::ShowTrajectoryCount() {
     const long long largest = static_cast<long long>(TrajectoryTable.size()) - 1;
-    Label21->setText(QString::fromStdString(LangText(lang_row::TrajectoryCount) + " = " + lab::FormatInt(largest)));
+    Label21->setText(
+        QString::fromStdString(LangText(lang_row::TrajectoryCount) + " = " + lab::FormatInt(largest)));
 }
 
 void TForm1::SetFrameScrollBars() {

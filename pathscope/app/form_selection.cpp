@@ -35,7 +35,8 @@ SelectionContext TForm1::Selection() const {
 
 void TForm1::ConnectFilterPanel() {
     FilterPanel* p = Panel4;
-    for (int i = 0; i < criterion::Count; ++i) connect(p->FCB(i), &QCheckBox::clicked, this, &TForm1::FCB0Click);
+    for (int i = 0; i < criterion::Count; ++i)
+        connect(p->FCB(i), &QCheckBox::clicked, this, &TForm1::FCB0Click);
     connect(Button13, &QPushButton::clicked, this, &TForm1::Button13Click);
     connect(p->Button14, &QPushButton::clicked, this, &TForm1::Button14Click);
     connect(p->Edit4, &QLineEdit::returnPressed, this, &TForm1::HistogramEditKeyDown);
@@ -73,9 +74,11 @@ int TForm1::CountSelectedTrajectories() {
     // Always the track table, whatever the views show; its gather counted the same rows.
     const SelectionContext selection = Selection();
     const SelectedValues* gathered = FreshGather(TrackTable, Gathered.column());
-    const int count = gathered ? gathered->trajectories()
-                               : pathscope::CountSelectedTrajectories(TrackTable, RowFilter{selection, TrackTable});
-    Label22->setText(QString::fromStdString(LangText(lang_row::SelectedCount) + " = " + lab::FormatInt(count)));
+    const int count =
+        gathered ? gathered->trajectories()
+                 : pathscope::CountSelectedTrajectories(TrackTable, RowFilter{selection, TrackTable});
+    Label22->setText(
+        QString::fromStdString(LangText(lang_row::SelectedCount) + " = " + lab::FormatInt(count)));
     return count;
 }
 
@@ -115,7 +118,8 @@ void TForm1::FCB0Click() {
         Filter.AxisRepeatMin = EditValue(p->Edit22);
         SetBinRangeFilter(SelectedBin);
         const std::array<bool, 10> ticks = p->Ticks();
-        for (std::size_t i = 0; i < ticks.size(); ++i) Filter.FilterOn[i] = ticks[i];
+        for (std::size_t i = 0; i < ticks.size(); ++i)
+            Filter.FilterOn[i] = ticks[i];
         Filter.NNGreater = p->ComboBox4->currentIndex() == 0;
         if (Filter.FilterOn[criterion::StraightLine]) {
             InvalidateGather();
@@ -189,7 +193,8 @@ void TForm1::ComboBox3Change() {
         others.settings.FilterOn[criterion::Range] = false;
         const RowFilter passes{others, *ViewTable};
         const std::string low = lab::FormatGeneral(ColumnMin(*ViewTable, column, passes), 3, 0, DecimalSep());
-        const std::string high = lab::FormatGeneral(ColumnMax(*ViewTable, column, passes), 3, 0, DecimalSep());
+        const std::string high =
+            lab::FormatGeneral(ColumnMax(*ViewTable, column, passes), 3, 0, DecimalSep());
         Panel4->Label4->setText(QString::fromStdString(low + " - " + high));
     });
 }
@@ -204,7 +209,8 @@ void TForm1::RangeEditKeyDown() {
 void TForm1::Button28Click() {
     Guarded([this] {
         Filter.RangeInvert = !Filter.RangeInvert;
-        Panel4->Button28->setText(Filter.RangeInvert ? QStringLiteral("not(<=x<=)") : QStringLiteral("<=x<="));
+        Panel4->Button28->setText(Filter.RangeInvert ? QStringLiteral("not(<=x<=)")
+                                                     : QStringLiteral("<=x<="));
         if (Panel4->FCB4->isChecked()) RefreshViews();
     });
 }

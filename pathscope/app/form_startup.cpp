@@ -30,16 +30,26 @@ const QString kLanguageFile = QStringLiteral("Jazyk.xls");
 const QString kSettingsFile = QStringLiteral("Posledni.TXT");
 
 // The separator the user's number conversion accepts.
-char SystemDecimalSep() { return QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.'; }
+char SystemDecimalSep() {
+    return QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.';
+}
 
-std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string LocalPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
-std::string Text(const QLineEdit* e) { return e->text().toStdString(); }
+QString Text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+std::string Text(const QLineEdit* e) {
+    return e->text().toStdString();
+}
 
 } // namespace
 
-QString TForm1::SettingsPath() const { return QDir(configDir_).filePath(kSettingsFile); }
+QString TForm1::SettingsPath() const {
+    return QDir(configDir_).filePath(kSettingsFile);
+}
 
 bool TForm1::Guarded(const std::function<void()>& action) {
     try {
@@ -51,11 +61,17 @@ bool TForm1::Guarded(const std::function<void()>& action) {
     }
 }
 
-void TForm1::ShowError(const std::string& text) { options_.showMessage(Text(text)); }
+void TForm1::ShowError(const std::string& text) {
+    options_.showMessage(Text(text));
+}
 
-double TForm1::EditValue(const QLineEdit* edit) const { return lab::StrToFloat(Text(edit), DecimalSep()); }
+double TForm1::EditValue(const QLineEdit* edit) const {
+    return lab::StrToFloat(Text(edit), DecimalSep());
+}
 
-int TForm1::EditInteger(const QLineEdit* edit) const { return lab::StrToInt(Text(edit)); }
+int TForm1::EditInteger(const QLineEdit* edit) const {
+    return lab::StrToInt(Text(edit));
+}
 
 void TForm1::FormCreate() {
     if (!options_.showMessage) {
@@ -89,7 +105,8 @@ void TForm1::FormCreate() {
     Filter.MaskForFilter = 0;
     Panel4->ComboBox5->clear();
     Masks = CreateMasks();
-    for (int m = 0; m < kMaskCount; ++m) Panel4->ComboBox5->addItem(Text(MaskName(m)));
+    for (int m = 0; m < kMaskCount; ++m)
+        Panel4->ComboBox5->addItem(Text(MaskName(m)));
     Panel4->ComboBox5->setCurrentIndex(-1);
 
     Filter.RangeInvert = false;
@@ -114,8 +131,9 @@ void TForm1::LoadSettings() {
     QDir().mkpath(configDir_);
 
     StoredSettings s; // the values without a settings file
-    const bool read = Guarded([&] { Tables[TextTables::SettingsTable].LoadFromFile(LocalPath(SettingsPath())); }) &&
-                      Guarded([&] { s = ReadSettings(Tables); });
+    const bool read =
+        Guarded([&] { Tables[TextTables::SettingsTable].LoadFromFile(LocalPath(SettingsPath())); }) &&
+        Guarded([&] { s = ReadSettings(Tables); });
     if (!read) s = StoredSettings{};
 
     Tables.LanguageIndex = s.language;
@@ -158,7 +176,8 @@ void TForm1::FormClose() {
 
     TextTable& settings = Tables[TextTables::SettingsTable];
     settings.Clear();
-    for (const std::string& line : SettingsLines(s)) settings.Add(line);
+    for (const std::string& line : SettingsLines(s))
+        settings.Add(line);
     QDir().mkpath(configDir_);
     Guarded([&] { settings.SaveToFile(LocalPath(SettingsPath())); });
 }

@@ -9,7 +9,7 @@ namespace pathscope::app {
 
 class ImageBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     ImageBox(const QString& objectName, QSize size, QWidget* parent = nullptr);
 
     // The drawing area (client width and height), in pixels.
@@ -20,18 +20,18 @@ public:
     // Replaces the picture; an image of another size is shown from the top left corner.
     void SetCanvas(QImage image);
 
-signals:
+  signals:
     // Any button; x and y are pixels of the picture.
     void MouseDown(int x, int y, Qt::MouseButton button);
     // With or without a button held.
     void MouseMove(int x, int y);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QImage canvas_;
 };
 

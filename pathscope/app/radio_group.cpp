@@ -23,7 +23,9 @@ RadioGroup::RadioGroup(const QString& objectName, const QString& caption, const 
     Rebuild(items);
 }
 
-int RadioGroup::ItemIndex() const { return group_->checkedId(); }
+int RadioGroup::ItemIndex() const {
+    return group_->checkedId();
+}
 
 void RadioGroup::SetItemIndex(int index) {
     chosen_ = group_->button(index) ? index : -1;
@@ -39,11 +41,14 @@ void RadioGroup::SetItemIndex(int index) {
     }
 }
 
-int RadioGroup::Count() const { return static_cast<int>(group_->buttons().size()); }
+int RadioGroup::Count() const {
+    return static_cast<int>(group_->buttons().size());
+}
 
 QStringList RadioGroup::Items() const {
     QStringList items;
-    for (int i = 0; i < Count(); ++i) items << ItemText(i);
+    for (int i = 0; i < Count(); ++i)
+        items << ItemText(i);
     return items;
 }
 
@@ -52,7 +57,9 @@ QString RadioGroup::ItemText(int index) const {
     return b ? b->text() : QString();
 }
 
-QString RadioGroup::ChosenText() const { return ItemText(ItemIndex()); }
+QString RadioGroup::ChosenText() const {
+    return ItemText(ItemIndex());
+}
 
 void RadioGroup::SetItemText(int index, const QString& text) {
     if (QAbstractButton* b = group_->button(index)) b->setText(text);
@@ -60,7 +67,8 @@ void RadioGroup::SetItemText(int index, const QString& text) {
 
 void RadioGroup::SetItems(const QStringList& items) {
     if (items.size() == Count()) {
-        for (int i = 0; i < Count(); ++i) SetItemText(i, items[i]);
+        for (int i = 0; i < Count(); ++i)
+            SetItemText(i, items[i]);
         return;
     }
     const int chosen = ItemIndex();
@@ -68,7 +76,9 @@ void RadioGroup::SetItems(const QStringList& items) {
     SetItemIndex(chosen < Count() ? chosen : -1);
 }
 
-QRadioButton* RadioGroup::Button(int index) const { return qobject_cast<QRadioButton*>(group_->button(index)); }
+QRadioButton* RadioGroup::Button(int index) const {
+    return qobject_cast<QRadioButton*>(group_->button(index));
+}
 
 void RadioGroup::Rebuild(const QStringList& items) {
     for (QAbstractButton* b : group_->buttons()) {

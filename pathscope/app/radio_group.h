@@ -13,7 +13,7 @@ namespace pathscope::app {
 
 class RadioGroup : public QGroupBox {
     Q_OBJECT
-public:
+  public:
     // `rows` items per column; the items fill the columns top to bottom.
     RadioGroup(const QString& objectName, const QString& caption, const QStringList& items, int rows,
                QWidget* parent = nullptr);
@@ -33,12 +33,12 @@ public:
 
     QRadioButton* Button(int index) const;
 
-signals:
+  signals:
     // The user chose another item by clicking it; a click on the item already chosen changes
     // nothing and says nothing.
     void Clicked(int index);
 
-private:
+  private:
     void Rebuild(const QStringList& items);
 
     QButtonGroup* group_;

@@ -56,9 +56,13 @@ std::string NotInteger(const std::string& text, const std::string& option) {
     return "'" + text + "' is not a valid integer value (" + option + ")";
 }
 
-bool ParseWhole(const std::string& text, int& out) { return lab::TryStrToInt(text, out); }
+bool ParseWhole(const std::string& text, int& out) {
+    return lab::TryStrToInt(text, out);
+}
 
-bool IsQuantityColumn(int column) { return column >= col::FirstQuantity && column <= col::LastQuantity; }
+bool IsQuantityColumn(int column) {
+    return column >= col::FirstQuantity && column <= col::LastQuantity;
+}
 
 } // namespace
 
@@ -112,7 +116,8 @@ ParseResult ParseBatchArguments(const std::vector<std::string>& args) {
             if (!need(3)) return fail("--range needs three values");
             int column = 0;
             if (!ParseWhole(args[i + 1], column)) return fail(NotInteger(args[i + 1], a));
-            if (!IsQuantityColumn(column)) return fail("--range: column " + args[i + 1] + " is not one of 5 to 33");
+            if (!IsQuantityColumn(column))
+                return fail("--range: column " + args[i + 1] + " is not one of 5 to 33");
             if (!real(2, o.selection.rangeLow)) return fail(NotReal(args[i + 2], a));
             if (!real(3, o.selection.rangeHigh)) return fail(NotReal(args[i + 3], a));
             o.selection.rangeColumn = column;
@@ -123,10 +128,12 @@ ParseResult ParseBatchArguments(const std::vector<std::string>& args) {
             o.selectedOnly = true;
         } else if (a == "--histogram" || a == "--summary") {
             const bool summary = a == "--summary";
-            if (!need(summary ? 3 : 2)) return fail(a + (summary ? " needs three values" : " needs two values"));
+            if (!need(summary ? 3 : 2))
+                return fail(a + (summary ? " needs three values" : " needs two values"));
             int column = 0, bins = 0, split = 0;
             if (!ParseWhole(args[i + 1], column)) return fail(NotInteger(args[i + 1], a));
-            if (!IsQuantityColumn(column)) return fail(a + ": column " + args[i + 1] + " is not one of 5 to 33");
+            if (!IsQuantityColumn(column))
+                return fail(a + ": column " + args[i + 1] + " is not one of 5 to 33");
             if (!ParseWhole(args[i + 2], bins)) return fail(NotInteger(args[i + 2], a));
             if (bins < 1) return fail(a + ": the number of bins must be at least 1");
             if (summary) {
@@ -151,7 +158,7 @@ ParseResult ParseBatchArguments(const std::vector<std::string>& args) {
             if (!need(1)) return fail("-o needs a file name");
             o.outputPath = args[++i];
         } else if (const auto* p = std::find_if(std::begin(kPending), std::end(kPending),
-                                                 [&](const PendingOption& po) { return a == po.name; });
+                                                [&](const PendingOption& po) { return a == po.name; });
                    p != std::end(kPending)) {
             return fail(a + " is not available yet in this version");
         } else if (a.size() > 1 && a[0] == '-') {

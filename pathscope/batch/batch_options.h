@@ -16,14 +16,14 @@ namespace pathscope::batch {
 
 // The criteria the command line can switch on; every other criterion stays off.
 struct SelectionOptions {
-    std::optional<int> minLength;     // --min-length N: criterion 0
-    std::optional<double> maxM0;      // --max-m0 M: criterion 1
-    std::optional<int> framesLow;     // --frames LO HI: criterion 2 (LO = lower scroll bar)
+    std::optional<int> minLength; // --min-length N: criterion 0
+    std::optional<double> maxM0;  // --max-m0 M: criterion 1
+    std::optional<int> framesLow; // --frames LO HI: criterion 2 (LO = lower scroll bar)
     std::optional<int> framesHigh;
-    std::optional<int> rangeColumn;   // --range COL LO HI: criterion 4, inclusive bounds
+    std::optional<int> rangeColumn; // --range COL LO HI: criterion 4, inclusive bounds
     double rangeLow = 0;
     double rangeHigh = 0;
-    bool invert = false;              // --invert: criterion 4 keeps the rows outside
+    bool invert = false; // --invert: criterion 4 keeps the rows outside
 };
 
 struct HistogramRequest {
@@ -44,11 +44,11 @@ struct ShapeRequest {
 
 struct BatchOptions {
     std::vector<std::string> files;
-    DerivedParams derived;        // --scale, --dt, --turn OX OY
-    bool trajectories = false;    // --trajectories: the trajectory table instead of the points
-    std::string outputPath;       // -o FILE; empty: standard output
+    DerivedParams derived;     // --scale, --dt, --turn OX OY
+    bool trajectories = false; // --trajectories: the trajectory table instead of the points
+    std::string outputPath;    // -o FILE; empty: standard output
     SelectionOptions selection;
-    bool selectedOnly = false;    // --selected: only the rows that pass the selection
+    bool selectedOnly = false;                 // --selected: only the rows that pass the selection
     std::optional<HistogramRequest> histogram; // --histogram COL BINS
     std::optional<SummaryRequest> summary;     // --summary COL BINS SPLITBIN
     std::optional<ShapeRequest> shape;         // --shape R SIDE

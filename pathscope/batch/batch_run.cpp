@@ -26,12 +26,13 @@ struct FallbackText {
     int row;
     const char* text;
 };
-constexpr FallbackText kFallbackTexts[] = {
-    {0, "Pathscope – file:"}, {10, "Minimum length"}, {31, "Split value"},     {32, "Mean"},
-    {33, "Standard deviation"}, {34, "All"},        {35, "Below the split"}, {36, "At or above the split"}};
+constexpr FallbackText kFallbackTexts[] = {{0, "Pathscope – file:"},   {10, "Minimum length"},
+                                           {31, "Split value"},        {32, "Mean"},
+                                           {33, "Standard deviation"}, {34, "All"},
+                                           {35, "Below the split"},    {36, "At or above the split"}};
 
 class Captions {
-public:
+  public:
     explicit Captions(const std::vector<std::string>& languageTables) {
         tables_.DecimalSep = '.';
         tables_.LanguageIndex = kEnglish;
@@ -56,7 +57,7 @@ public:
         return {};
     }
 
-private:
+  private:
     TextTables tables_;
     bool loaded_ = false;
 };
@@ -91,21 +92,24 @@ SelectionContext MakeContext(const SelectionOptions& s, const MaskSet& masks, co
 
 void PutLines(const std::vector<std::string>& lines, std::FILE* out, const std::string& outputPath) {
     TextTable text;
-    for (const std::string& l : lines) text.Add(l);
+    for (const std::string& l : lines)
+        text.Add(l);
     if (!outputPath.empty()) {
         text.SaveToFile(outputPath);
         return;
     }
     for (const std::string& l : lines) {
         if (std::fputs(l.c_str(), out) < 0 || std::fputs("\r\n", out) < 0)
-            throw lab::PlatformError(std::string("Cannot write file \"standard output\". ") + std::strerror(errno));
+            throw lab::PlatformError(std::string("Cannot write file \"standard output\". ") +
+                                     std::strerror(errno));
     }
     std::fflush(out);
 }
 
 // The histogram table as the Copy-histogram button gives it: centre, count, share in per cent,
 // centre in standard deviations of the selected values.
-std::vector<std::string> HistogramLines(const TTabulka& table, const HistogramRequest& h, const SelectionContext& c) {
+std::vector<std::string> HistogramLines(const TTabulka& table, const HistogramRequest& h,
+                                        const SelectionContext& c) {
     THistogram histogram;
     HistogramResults results;
     ComputeHistogram(table, h.column, h.bins, c, histogram, results);
@@ -127,8 +131,9 @@ std::vector<std::string> HistogramLines(const TTabulka& table, const HistogramRe
     return lines;
 }
 
-std::vector<std::string> SummaryLines(const TTabulka& table, const SummaryRequest& s, const SelectionContext& c,
-                                      const Captions& captions, const std::string& fileName) {
+std::vector<std::string> SummaryLines(const TTabulka& table, const SummaryRequest& s,
+                                      const SelectionContext& c, const Captions& captions,
+                                      const std::string& fileName) {
     THistogram histogram;
     HistogramResults results;
     ComputeHistogram(table, s.column, s.bins, c, histogram, results);
@@ -136,7 +141,8 @@ std::vector<std::string> SummaryLines(const TTabulka& table, const SummaryReques
     const std::string caption = captions.Text(0) + " " + fileName;
     std::string t[7];
     const int rows[7] = {10, 31, 32, 33, 34, 35, 36};
-    for (int i = 0; i < 7; ++i) t[i] = captions.Text(rows[i]);
+    for (int i = 0; i < 7; ++i)
+        t[i] = captions.Text(rows[i]);
     const SummaryTexts texts{quantity, caption, t[0], t[1], t[2], t[3], t[4], t[5], t[6]};
     const Summary summary =
         SummarizeQuantity(table, s.column, histogram, results.BinCount, s.splitBin, c, texts, '.');
@@ -146,7 +152,8 @@ std::vector<std::string> SummaryLines(const TTabulka& table, const SummaryReques
 TTabulka SelectedRows(const TTabulka& table, const SelectionContext& c) {
     TTabulka out(1);
     for (std::size_t r = 1; r < table.size(); ++r)
-        if (RowPasses(c, table, static_cast<int>(r))) out.resize(out.size() + 1), out[out.size() - 1] = table[r];
+        if (RowPasses(c, table, static_cast<int>(r)))
+            out.resize(out.size() + 1), out[out.size() - 1] = table[r];
     return out;
 }
 
@@ -195,8 +202,10 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::string& error) {
         } else {
             const TTabulka selected = options.selectedOnly ? SelectedRows(view, context) : TTabulka();
             const TTabulka& result = options.selectedOnly ? selected : view;
-            if (options.outputPath.empty()) WriteTable(result, out, "standard output");
-            else WriteTableFile(result, options.outputPath);
+            if (options.outputPath.empty())
+                WriteTable(result, out, "standard output");
+            else
+                WriteTableFile(result, options.outputPath);
         }
         return kExitOk;
     } catch (const lab::PlatformError& e) {

@@ -61,7 +61,8 @@ void WriteTable(const TTabulka& table, std::FILE* out, const std::string& name) 
         auto format = [&](std::size_t t) {
             std::string& s = mine[t];
             s.clear();
-            const std::size_t from = blockStart + rows * t / threads, to = blockStart + rows * (t + 1) / threads;
+            const std::size_t from = blockStart + rows * t / threads,
+                              to = blockStart + rows * (t + 1) / threads;
             s.reserve((to - from) * 480);
             for (std::size_t r = from; r < to; ++r) {
                 AppendRow(s, table[r]);
@@ -72,13 +73,16 @@ void WriteTable(const TTabulka& table, std::FILE* out, const std::string& name) 
             format(0);
         } else {
             std::vector<std::thread> pool;
-            for (std::size_t t = 0; t < threads; ++t) pool.emplace_back(format, t);
-            for (auto& th : pool) th.join();
+            for (std::size_t t = 0; t < threads; ++t)
+                pool.emplace_back(format, t);
+            for (auto& th : pool)
+                th.join();
         }
         used[slot] = threads;
         if (writing.valid()) writing.get(); // the block before is out; its buffers are free again
         writing = std::async(std::launch::async, [&, slot] {
-            for (std::size_t t = 0; t < used[slot]; ++t) Put(out, parts[slot][t], name);
+            for (std::size_t t = 0; t < used[slot]; ++t)
+                Put(out, parts[slot][t], name);
         });
     }
     if (writing.valid()) writing.get();

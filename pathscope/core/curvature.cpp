@@ -11,7 +11,9 @@ struct Point {
     double x, y;
 };
 
-inline Point At(const TTabulka& t, std::size_t i) { return {t.at(i, col::X), t.at(i, col::Y)}; }
+inline Point At(const TTabulka& t, std::size_t i) {
+    return {t.at(i, col::X), t.at(i, col::Y)};
+}
 
 // Centre of the circle through A, B, C, on the perpendicular bisector of A and B. Collinear
 // points make the divisor zero: infinite or NaN centre, no error.
@@ -41,7 +43,7 @@ void CurvatureRows(TTabulka& table, std::size_t from, std::size_t to) {
             r[col::Curvature] = before[col::Curvature];
             continue;
         }
-        if (!next) continue;                // lone row
+        if (!next) continue;                   // lone row
         if (!previous && i + 2 >= n) continue; // first of two rows at the end: no third point
         const Point c = previous ? CircleCentre(At(table, i - 1), At(table, i), At(table, i + 1))
                                  : CircleCentre(At(table, i), At(table, i + 1), At(table, i + 2));
@@ -59,10 +61,12 @@ void DstAndLengthRows(TTabulka& table, std::size_t from, std::size_t to) {
         // A run: consecutive rows whose rounded trajectory numbers are equal.
         const long long t = TrajectoryIndex(table.at(first, col::Trajectory));
         std::size_t last = first;
-        while (last + 1 < rows && TrajectoryIndex(table.at(last + 1, col::Trajectory)) == t) ++last;
+        while (last + 1 < rows && TrajectoryIndex(table.at(last + 1, col::Trajectory)) == t)
+            ++last;
 
         const double n = static_cast<double>(last - first + 1);
-        for (std::size_t i = first; i <= last; ++i) table.at(i, col::Length) = n;
+        for (std::size_t i = first; i <= last; ++i)
+            table.at(i, col::Length) = n;
         if (last > first) {
             double mx = 0, my = 0;
             for (std::size_t i = first; i <= last; ++i) {

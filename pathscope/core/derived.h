@@ -58,8 +58,7 @@ DerivedMaxima ComputeDerived(TTabulka& track, TTabulka& traj, const DerivedParam
 
 // Smallest value of `column` over rows 1..last that pass `rowPasses(row)`, starting from 1e9;
 // the predicate is consulted only for rows that would lower the minimum. NaN never counts.
-template <class RowPredicate>
-double ColumnMin(const TTabulka& table, int column, RowPredicate&& rowPasses) {
+template <class RowPredicate> double ColumnMin(const TTabulka& table, int column, RowPredicate&& rowPasses) {
     double m = 1000000000.0;
     for (std::size_t r = 1; r < table.size(); ++r) {
         const double v = table.at(r, column);
@@ -69,8 +68,7 @@ double ColumnMin(const TTabulka& table, int column, RowPredicate&& rowPasses) {
 }
 
 // Largest value, starting from -1e9; as ColumnMin.
-template <class RowPredicate>
-double ColumnMax(const TTabulka& table, int column, RowPredicate&& rowPasses) {
+template <class RowPredicate> double ColumnMax(const TTabulka& table, int column, RowPredicate&& rowPasses) {
     double m = -1000000000.0;
     for (std::size_t r = 1; r < table.size(); ++r) {
         const double v = table.at(r, column);
@@ -80,8 +78,7 @@ double ColumnMax(const TTabulka& table, int column, RowPredicate&& rowPasses) {
 }
 
 // Number of changes of the (rounded) trajectory number along the selected rows, in row order.
-template <class RowPredicate>
-int CountSelectedTrajectories(const TTabulka& track, RowPredicate&& rowPasses) {
+template <class RowPredicate> int CountSelectedTrajectories(const TTabulka& track, RowPredicate&& rowPasses) {
     long long last = -1;
     int count = 0;
     for (std::size_t r = 1; r < track.size(); ++r) {
@@ -95,6 +92,8 @@ int CountSelectedTrajectories(const TTabulka& track, RowPredicate&& rowPasses) {
     return count;
 }
 
-inline bool AllRowsPass(int) { return true; }
+inline bool AllRowsPass(int) {
+    return true;
+}
 
 } // namespace pathscope

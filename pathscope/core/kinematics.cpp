@@ -91,8 +91,9 @@ void ComputeVelocities(TTabulka& table, double dt) {
 }
 
 void ComputeAccelerations(TTabulka& table, double dt) {
-    detail::RunChunked(detail::TrajectoryChunks(table),
-                       [&](std::size_t from, std::size_t to) { detail::AccelerationRows(table, dt, from, to); });
+    detail::RunChunked(detail::TrajectoryChunks(table), [&](std::size_t from, std::size_t to) {
+        detail::AccelerationRows(table, dt, from, to);
+    });
 }
 
 } // namespace pathscope

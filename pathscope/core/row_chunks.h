@@ -28,7 +28,8 @@ inline std::vector<std::size_t> TrajectoryChunks(const TTabulka& t) {
     const std::size_t chunks = std::clamp<std::size_t>((n - 1) / kRowsPerChunk, 1, hw);
     for (std::size_t j = 1; j < chunks; ++j) {
         std::size_t p = std::max(bounds.back() + 1, 1 + (n - 1) * j / chunks);
-        while (p < n && TrajectoryIndex(t.at(p - 1, col::Trajectory)) == TrajectoryIndex(t.at(p, col::Trajectory)))
+        while (p < n &&
+               TrajectoryIndex(t.at(p - 1, col::Trajectory)) == TrajectoryIndex(t.at(p, col::Trajectory)))
             ++p;
         if (p >= n) break;
         bounds.push_back(p);
@@ -46,8 +47,10 @@ template <class Fn> void ForEachChunk(const std::vector<std::size_t>& bounds, Fn
     }
     std::vector<std::thread> pool;
     pool.reserve(chunks);
-    for (std::size_t c = 0; c < chunks; ++c) pool.emplace_back([&, c] { fn(c, bounds[c], bounds[c + 1]); });
-    for (auto& th : pool) th.join();
+    for (std::size_t c = 0; c < chunks; ++c)
+        pool.emplace_back([&, c] { fn(c, bounds[c], bounds[c + 1]); });
+    for (auto& th : pool)
+        th.join();
 }
 
 } // namespace pathscope::detail

@@ -18,21 +18,22 @@
 namespace pathscope {
 namespace {
 
-std::string SystemReason(int err) { return std::strerror(err); }
+std::string SystemReason(int err) {
+    return std::strerror(err);
+}
 
 // Windows-1250 bytes 0x80..0xFF as Unicode code points (0 where the code page has no character).
 const char16_t kCp1250High[128] = {
-    0x20AC, 0,      0x201A, 0,      0x201E, 0x2026, 0x2020, 0x2021, 0,      0x2030, 0x0160, 0x2039,
-    0x015A, 0x0164, 0x017D, 0x0179, 0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0,      0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A, 0x00A0, 0x02C7, 0x02D8, 0x0141,
-    0x00A4, 0x0104, 0x00A6, 0x00A7, 0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
-    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7, 0x00B8, 0x0105, 0x015F, 0x00BB,
-    0x013D, 0x02DD, 0x013E, 0x017C, 0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
-    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E, 0x0110, 0x0143, 0x0147, 0x00D3,
-    0x00D4, 0x0150, 0x00D6, 0x00D7, 0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
-    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7, 0x010D, 0x00E9, 0x0119, 0x00EB,
-    0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
-    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9};
+    0x20AC, 0,      0x201A, 0,      0x201E, 0x2026, 0x2020, 0x2021, 0,      0x2030, 0x0160, 0x2039, 0x015A,
+    0x0164, 0x017D, 0x0179, 0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0,      0x2122,
+    0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A, 0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6,
+    0x00A7, 0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B, 0x00B0, 0x00B1, 0x02DB, 0x0142,
+    0x00B4, 0x00B5, 0x00B6, 0x00B7, 0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C, 0x0154,
+    0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7, 0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD,
+    0x00CE, 0x010E, 0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7, 0x0158, 0x016E, 0x00DA,
+    0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF, 0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4,
+    0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9};
 
 // Files at least this large are mapped instead of read.
 constexpr off_t kMapAtLeast = 1 << 20;
@@ -49,8 +50,10 @@ template <class Fn> void ForParts(std::size_t parts, Fn&& fn) {
         return;
     }
     std::vector<std::thread> pool;
-    for (std::size_t k = 0; k < parts; ++k) pool.emplace_back([&, k] { fn(k); });
-    for (auto& th : pool) th.join();
+    for (std::size_t k = 0; k < parts; ++k)
+        pool.emplace_back([&, k] { fn(k); });
+    for (auto& th : pool)
+        th.join();
 }
 
 bool IsValidUtf8(std::string_view s) {
@@ -73,10 +76,14 @@ bool IsValidUtf8(std::string_view s) {
         }
         int len = 0;
         std::uint32_t cp = 0;
-        if ((c & 0xE0) == 0xC0) len = 2, cp = c & 0x1F;
-        else if ((c & 0xF0) == 0xE0) len = 3, cp = c & 0x0F;
-        else if ((c & 0xF8) == 0xF0) len = 4, cp = c & 0x07;
-        else return false;
+        if ((c & 0xE0) == 0xC0)
+            len = 2, cp = c & 0x1F;
+        else if ((c & 0xF0) == 0xE0)
+            len = 3, cp = c & 0x0F;
+        else if ((c & 0xF8) == 0xF0)
+            len = 4, cp = c & 0x07;
+        else
+            return false;
         if (end - p < len) return false;
         for (int k = 1; k < len; ++k) {
             if ((p[k] & 0xC0) != 0x80) return false;
@@ -97,7 +104,8 @@ bool IsValidUtf8Parallel(std::string_view s) {
     cut[0] = 0;
     for (std::size_t k = 1; k < parts; ++k) {
         std::size_t p = std::max(cut[k - 1], s.size() * k / parts);
-        while (p < s.size() && (static_cast<unsigned char>(s[p]) & 0xC0) == 0x80) ++p;
+        while (p < s.size() && (static_cast<unsigned char>(s[p]) & 0xC0) == 0x80)
+            ++p;
         cut[k] = p;
     }
     std::vector<char> ok(parts, 0);
@@ -149,7 +157,9 @@ std::string DecodeFileText(std::string bytes) {
     return out;
 }
 
-TextTable::TextTable(const TextTable& other) : owned_(other.text_), starts_(other.starts_) { text_ = owned_; }
+TextTable::TextTable(const TextTable& other) : owned_(other.text_), starts_(other.starts_) {
+    text_ = owned_;
+}
 
 TextTable& TextTable::operator=(const TextTable& other) {
     if (this != &other) {
@@ -162,7 +172,9 @@ TextTable& TextTable::operator=(const TextTable& other) {
     return *this;
 }
 
-TextTable::TextTable(TextTable&& other) noexcept { *this = std::move(other); }
+TextTable::TextTable(TextTable&& other) noexcept {
+    *this = std::move(other);
+}
 
 TextTable& TextTable::operator=(TextTable&& other) noexcept {
     if (this != &other) {
@@ -180,7 +192,9 @@ TextTable& TextTable::operator=(TextTable&& other) noexcept {
     return *this;
 }
 
-TextTable::~TextTable() { Release(); }
+TextTable::~TextTable() {
+    Release();
+}
 
 void TextTable::Release() {
     if (mapped_) munmap(const_cast<char*>(mapped_), mappedSize_);
@@ -205,7 +219,8 @@ void TextTable::LoadFromFile(const std::string& path) {
         const std::size_t size = static_cast<std::size_t>(st.st_size);
         void* p = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
         ::close(fd);
-        if (p == MAP_FAILED) throw lab::PlatformError("Cannot open file \"" + path + "\". " + SystemReason(errno));
+        if (p == MAP_FAILED)
+            throw lab::PlatformError("Cannot open file \"" + path + "\". " + SystemReason(errno));
         const std::string_view view(static_cast<const char*>(p), size);
         if (IsValidUtf8Parallel(view)) {
             Release();
@@ -264,10 +279,12 @@ void TextTable::IndexLines() {
             if (isStart(p)) out.push_back(p);
     });
     std::size_t total = 0;
-    for (const auto& f : found) total += f.size();
+    for (const auto& f : found)
+        total += f.size();
     starts_.clear();
     starts_.reserve(total);
-    for (const auto& f : found) starts_.insert(starts_.end(), f.begin(), f.end());
+    for (const auto& f : found)
+        starts_.insert(starts_.end(), f.begin(), f.end());
 }
 
 std::string_view TextTable::Line(std::size_t i) const noexcept {
@@ -340,8 +357,10 @@ std::string CellOf(std::string_view fullLine, int column, char decimalSep) {
         } else {
             spaces = 0;
         }
-        if (cell == column) result += (c == '.' || c == ',') ? decimalSep : c;
-        else if (cell > column) break;
+        if (cell == column)
+            result += (c == '.' || c == ',') ? decimalSep : c;
+        else if (cell > column)
+            break;
     }
     return result;
 }

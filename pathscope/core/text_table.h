@@ -22,7 +22,7 @@ inline constexpr std::size_t kMaxLineChars = 4096;
 inline constexpr char kColumnSep = '\t';
 
 class TextTable {
-public:
+  public:
     TextTable() = default;
     TextTable(const TextTable& other);
     TextTable& operator=(const TextTable& other);
@@ -45,7 +45,7 @@ public:
     // Line i without its line break.
     std::string_view Line(std::size_t i) const noexcept;
 
-private:
+  private:
     void Own();     // makes the text a string of our own (before it is changed)
     void Release(); // unmaps a mapped file
     void IndexLines();
@@ -68,7 +68,7 @@ std::string DecodeFileText(std::string bytes);
 
 // The three text tables of the main window and ReadCell over them.
 class TextTables {
-public:
+  public:
     enum : int { LangTable = 0, DataText = 1, SettingsTable = 2 };
 
     TextTable& operator[](int index) { return tables_[static_cast<std::size_t>(index)]; }
@@ -90,7 +90,7 @@ public:
 
     static constexpr const char* kMissingRowFallback = "A line is missing in a text table.";
 
-private:
+  private:
     TextTable tables_[3];
 };
 

@@ -87,7 +87,8 @@ std::optional<std::string> ConvertLine(std::string_view fullLine, char decimalSe
     }
     if (cell < kCellsRead) {
         begin[cell] = cellStart, end[cell] = line.size();
-        for (int k = cell + 1; k < kCellsRead; ++k) begin[k] = end[k] = line.size();
+        for (int k = cell + 1; k < kCellsRead; ++k)
+            begin[k] = end[k] = line.size();
     }
     for (int k = 0; k < kCellsRead; ++k) {
         const std::string_view text = line.substr(begin[k], end[k] - begin[k]);
@@ -105,8 +106,7 @@ std::optional<std::string> ConvertLine(std::string_view fullLine, char decimalSe
 
 TTabulka ReadTrackTable(const TextTable& text, char decimalSep, const std::string& fileName) {
     const std::size_t lines = text.size();
-    if (lines < 2)
-        throw lab::PlatformError("The file has no data line below its header", fileName, 0);
+    if (lines < 2) throw lab::PlatformError("The file has no data line below its header", fileName, 0);
 
     TTabulka table = TTabulka::WithUnsetRows(lines);
     table[0].fill(0.0);
@@ -123,7 +123,8 @@ TTabulka ReadTrackTable(const TextTable& text, char decimalSep, const std::strin
             if (auto message = ConvertLine(text.Line(i), decimalSep, table[i])) {
                 errors[t] = LineError{i, std::move(*message)};
                 // Rows after a failure are never used; give them a defined value anyway.
-                for (std::size_t j = i + 1; j < to; ++j) table[j].fill(0.0);
+                for (std::size_t j = i + 1; j < to; ++j)
+                    table[j].fill(0.0);
                 return;
             }
         }
@@ -133,8 +134,10 @@ TTabulka ReadTrackTable(const TextTable& text, char decimalSep, const std::strin
     } else {
         std::vector<std::thread> pool;
         pool.reserve(threads);
-        for (std::size_t t = 0; t < threads; ++t) pool.emplace_back(work, t);
-        for (auto& th : pool) th.join();
+        for (std::size_t t = 0; t < threads; ++t)
+            pool.emplace_back(work, t);
+        for (auto& th : pool)
+            th.join();
     }
     // The first failing line of the file, whichever thread met it.
     for (const auto& e : errors)
@@ -159,7 +162,8 @@ void AppendTrackTable(TTabulka& track, const TTabulka& added, const std::string&
         }
     }
     double addedMax = 0;
-    for (std::size_t r = 1; r < added.size(); ++r) addedMax = std::max(addedMax, added.at(r, col::Trajectory));
+    for (std::size_t r = 1; r < added.size(); ++r)
+        addedMax = std::max(addedMax, added.at(r, col::Trajectory));
     if (o1 + addedMax > kMaxTrajectoryNumber)
         throw lab::PlatformError("Appending would number trajectories beyond " +
                                      lab::FormatInt(static_cast<long long>(kMaxTrajectoryNumber)),

@@ -22,8 +22,10 @@ void* AllocateLarge(std::size_t bytes) {
 }
 
 void FreeLarge(void* p, std::size_t bytes) noexcept {
-    if (bytes < kLargeBlock) ::operator delete(p);
-    else std::free(p);
+    if (bytes < kLargeBlock)
+        ::operator delete(p);
+    else
+        std::free(p);
 }
 
 long long TrajectoryIndex(double trajectoryNumber) noexcept {

@@ -37,7 +37,7 @@ void FreeLarge(void* p, std::size_t bytes) noexcept;
 
 // A growable array of rows; `TTabulka` is the table type of every point and trajectory table.
 class TTabulka {
-public:
+  public:
     TTabulka() = default;
     explicit TTabulka(std::size_t rows) { resize(rows); }
 
@@ -51,7 +51,9 @@ public:
     TrackRow& operator[](std::size_t row) noexcept { return rows_[row]; }
     const TrackRow& operator[](std::size_t row) const noexcept { return rows_[row]; }
     double& at(std::size_t row, int column) noexcept { return rows_[row][static_cast<std::size_t>(column)]; }
-    double at(std::size_t row, int column) const noexcept { return rows_[row][static_cast<std::size_t>(column)]; }
+    double at(std::size_t row, int column) const noexcept {
+        return rows_[row][static_cast<std::size_t>(column)];
+    }
 
     TrackRow* data() noexcept { return rows_.data(); }
     const TrackRow* data() const noexcept { return rows_.data(); }
@@ -61,7 +63,7 @@ public:
     // without zeroing it first.
     static TTabulka WithUnsetRows(std::size_t rows);
 
-private:
+  private:
     // Allocator that leaves rows unset on default construction (value-initialisation is
     // still done where resize() asks for zero rows).
     template <class T> struct UnsetAllocator : std::allocator<T> {

@@ -14,7 +14,8 @@ namespace {
 // are overwritten at the end of every run, so their sums would never survive; the other
 // columns accumulate the means. `claim(k)` is asked at the first row of every trajectory
 // number met; when it refuses, the chunk stops and reports false.
-template <class Claim> bool AccumulateRows(const TTabulka& table, TTabulka& traj, std::size_t from, std::size_t to, Claim&& claim) {
+template <class Claim>
+bool AccumulateRows(const TTabulka& table, TTabulka& traj, std::size_t from, std::size_t to, Claim&& claim) {
     double up = 0, down = 0;
     long long current = -2;
     for (std::size_t i = from; i < to; ++i) {
@@ -67,7 +68,8 @@ void BuildTrajectoryTableChunked(TTabulka& table, TTabulka& traj, const std::vec
     std::vector<long long> chunkMax(chunks, 0);
     ForEachChunk(bounds, [&](std::size_t c, std::size_t from, std::size_t to) {
         long long m = 0;
-        for (std::size_t i = from; i < to; ++i) m = std::max(m, TrajectoryIndex(table.at(i, col::Trajectory)));
+        for (std::size_t i = from; i < to; ++i)
+            m = std::max(m, TrajectoryIndex(table.at(i, col::Trajectory)));
         chunkMax[c] = m;
     });
     const long long m = *std::max_element(chunkMax.begin(), chunkMax.end());
@@ -80,7 +82,8 @@ void BuildTrajectoryTableChunked(TTabulka& table, TTabulka& traj, const std::vec
     bool parallelOk = chunks > 1;
     if (parallelOk) {
         const auto owner = std::make_unique<std::atomic<int>[]>(static_cast<std::size_t>(m) + 1);
-        for (long long k = 0; k <= m; ++k) owner[static_cast<std::size_t>(k)].store(-1, std::memory_order_relaxed);
+        for (long long k = 0; k <= m; ++k)
+            owner[static_cast<std::size_t>(k)].store(-1, std::memory_order_relaxed);
         std::atomic<bool> split{false};
         ForEachChunk(bounds, [&](std::size_t c, std::size_t from, std::size_t to) {
             const int me = static_cast<int>(c);

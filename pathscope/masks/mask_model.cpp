@@ -17,12 +17,18 @@ static_assert(offsetof(MaskShape, selected) == 84);
 
 namespace {
 
-bool ValidSlot(int slot) { return slot >= 0 && slot < kShapeSlots; }
+bool ValidSlot(int slot) {
+    return slot >= 0 && slot < kShapeSlots;
+}
 
 // Highest slot that takes part in the mask, never beyond the array.
-int LastSlot(const TMaska& mask) { return std::min<int>(mask.LastShape, kShapeSlots - 1); }
+int LastSlot(const TMaska& mask) {
+    return std::min<int>(mask.LastShape, kShapeSlots - 1);
+}
 
-int Sign(double d) { return (d > 0) - (d < 0); }
+int Sign(double d) {
+    return (d > 0) - (d < 0);
+}
 
 // Side of P relative to the directed edge A -> B: -1, 0 or +1.
 int EdgeSide(MaskPoint a, MaskPoint b, double px, double py) {
@@ -40,11 +46,14 @@ double Distance(MaskPoint a, double x, double y) {
 
 MaskSet CreateMasks() {
     MaskSet masks{};
-    for (int m = 0; m < kMaskCount; ++m) masks[static_cast<std::size_t>(m)].index = m;
+    for (int m = 0; m < kMaskCount; ++m)
+        masks[static_cast<std::size_t>(m)].index = m;
     return masks;
 }
 
-std::string MaskName(int number) { return "Maska_" + std::to_string(number); }
+std::string MaskName(int number) {
+    return "Maska_" + std::to_string(number);
+}
 
 bool ShapeContains(const TMaska& mask, int slot, double x, double y) noexcept {
     if (!ValidSlot(slot)) return false;
@@ -75,10 +84,17 @@ bool PointInMask(const TMaska& mask, double x, double y) noexcept {
         const MaskShape& s = mask.shapes[static_cast<std::size_t>(slot)];
         const bool c = s.active && ShapeContains(mask, slot, x, y);
         switch (s.ShapeRelation) {
-        case shape_relation::Or: answer = answer || c; break;
-        case shape_relation::Xor: answer = answer != c; break;
-        case shape_relation::And: answer = answer && c; break;
-        default: break;
+        case shape_relation::Or:
+            answer = answer || c;
+            break;
+        case shape_relation::Xor:
+            answer = answer != c;
+            break;
+        case shape_relation::And:
+            answer = answer && c;
+            break;
+        default:
+            break;
         }
     }
     return answer;

@@ -56,7 +56,7 @@ struct MaskShape {
 };
 
 class TMaska {
-public:
+  public:
     std::int32_t index = 0; // the mask's own number, 0..15
     std::array<MaskShape, kShapeSlots> shapes{};
     std::int32_t LastShape = -1; // highest slot in use; -1 when none is

@@ -24,25 +24,25 @@ inline constexpr int Count = 10;
 
 struct FilterSettings {
     std::array<bool, criterion::Count> FilterOn{};
-    std::int32_t MinLength = 5;   // points; shorter trajectories fail criterion 0 (column 21)
-    double MaxM0 = 0;             // largest zeroth moment that passes criterion 1 (column 7)
-    double BinLow = kBinRangeLowest;  // criterion 3 on QuantityColumn: BinLow <= v < BinHigh
+    std::int32_t MinLength = 5;      // points; shorter trajectories fail criterion 0 (column 21)
+    double MaxM0 = 0;                // largest zeroth moment that passes criterion 1 (column 7)
+    double BinLow = kBinRangeLowest; // criterion 3 on QuantityColumn: BinLow <= v < BinHigh
     double BinHigh = kBinRangeHighest;
     std::int32_t RangeColumn = 0; // criterion 4: RangeLow <= v <= RangeHigh in this column
     double RangeLow = 0;
     double RangeHigh = 0;
-    bool RangeInvert = false;     // criterion 4 keeps the rows outside the range
-    double NNNSFactor = 0;        // criterion 5: compares the up and down step shares
-    bool NNGreater = false;       // true: NN/length must exceed factor x NS/length; false: reverse
-    std::int32_t MaskForFilter = 0; // mask of criterion 6, 0..15
-    bool MaskOutside = false;       // criterion 6 keeps the rows outside the mask
+    bool RangeInvert = false;        // criterion 4 keeps the rows outside the range
+    double NNNSFactor = 0;           // criterion 5: compares the up and down step shares
+    bool NNGreater = false;          // true: NN/length must exceed factor x NS/length; false: reverse
+    std::int32_t MaskForFilter = 0;  // mask of criterion 6, 0..15
+    bool MaskOutside = false;        // criterion 6 keeps the rows outside the mask
     double StraightLineRadius = 1.0; // micrometres; the radius column 36 is computed with
     double StraightLineMin = 0;      // threshold of criterion 7 on column 36 (percent)
     bool StraightLineBelow = false;  // criterion 7 keeps the rows below the threshold
     double DensitySquare = 1.0;      // micrometres; side of the test square of column 37
     double DensityMin = 0;           // threshold of criterion 8 on column 37 (points per square)
     bool DensityBelow = false;
-    double AxisRepeatMin = 0;        // threshold of criterion 9 on column 38 (percent)
+    double AxisRepeatMin = 0; // threshold of criterion 9 on column 38 (percent)
     bool AxisRepeatBelow = false;
 
     bool operator==(const FilterSettings&) const = default;
@@ -50,7 +50,7 @@ struct FilterSettings {
 
 // Items of ComboBox1, the direction of the bin-range criterion.
 namespace bin_direction {
-inline constexpr int Below = 0;   // "<": values below the picked bin's centre
+inline constexpr int Below = 0;     // "<": values below the picked bin's centre
 inline constexpr int AtOrAbove = 1; // ">=": values from the centre upwards
 } // namespace bin_direction
 

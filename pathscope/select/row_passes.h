@@ -31,8 +31,8 @@ namespace pathscope {
 // the window's state; the pointers must outlive it.
 struct SelectionContext {
     FilterSettings settings;
-    int ScrollBar2Position = 0; // lower frame bound of criterion 2
-    int ScrollBar1Position = 0; // upper frame bound of criterion 2
+    int ScrollBar2Position = 0;              // lower frame bound of criterion 2
+    int ScrollBar1Position = 0;              // upper frame bound of criterion 2
     int QuantityColumn = col::FirstQuantity; // column of criterion 3 (RadioGroup2 item + 5)
     const MaskSet* masks = nullptr;          // Masks, for criterion 6
     const TTabulka* trackTable = nullptr;    // TrackTable, for criteria 7 to 9
@@ -66,7 +66,8 @@ inline bool RowPasses(const SelectionContext& c, const TTabulka& table, int row)
     if (on(criterion::MaxMoment) && v[col::M0] > f.MaxM0) return false;
     if (on(criterion::Frames)) {
         const double frame = v[col::Frame];
-        if (!(static_cast<double>(c.ScrollBar2Position) <= frame && frame <= static_cast<double>(c.ScrollBar1Position)))
+        if (!(static_cast<double>(c.ScrollBar2Position) <= frame &&
+              frame <= static_cast<double>(c.ScrollBar1Position)))
             return false;
     }
     if (on(criterion::BinRange)) {

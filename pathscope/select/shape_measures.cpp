@@ -24,13 +24,15 @@ void LongestRunMeasure(TTabulka& track, TTabulka& trajectories, int column, Stay
     const std::size_t n = track.size();
     if (n == 0) return;
     const auto store = [&](double trajectoryNumber, double value) {
-        if (TrackRow* t = TrajectoryRow(trajectories, trajectoryNumber)) (*t)[static_cast<std::size_t>(column)] = value;
+        if (TrackRow* t = TrajectoryRow(trajectories, trajectoryNumber))
+            (*t)[static_cast<std::size_t>(column)] = value;
     };
     double best = 0;
     for (std::size_t i = 1; i < n; ++i) {
         if (track.at(i, col::Trajectory) == track.at(i - 1, col::Trajectory)) {
             double count = 0;
-            for (std::size_t j = i + 1; j < n && stays(track[i], track[j]); ++j) count += 1;
+            for (std::size_t j = i + 1; j < n && stays(track[i], track[j]); ++j)
+                count += 1;
             if (count > best) best = count;
         } else {
             store(track.at(i - 1, col::Trajectory), best + 1);
@@ -95,8 +97,10 @@ DensityStatus ComputePixelDensity(TTabulka& track, double sideMicrometres) {
         square(i, gx, gy);
         return static_cast<std::size_t>(gx - minX) * ny + static_cast<std::size_t>(gy - minY);
     };
-    for (std::size_t i = 1; i < n; ++i) ++densityGrid[cell(i)];
-    for (std::size_t i = 1; i < n; ++i) track.at(i, col::Density) = densityGrid[cell(i)];
+    for (std::size_t i = 1; i < n; ++i)
+        ++densityGrid[cell(i)];
+    for (std::size_t i = 1; i < n; ++i)
+        track.at(i, col::Density) = densityGrid[cell(i)];
     return DensityStatus::Done;
 }
 

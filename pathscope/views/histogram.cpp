@@ -14,9 +14,12 @@ BinLocator::BinLocator(const THistogram& histogram, double width) noexcept : bin
     bool rising = !std::isnan(first_);
     for (std::size_t i = 1; i < bins_.size() && rising; ++i)
         rising = bins_[i - 1].LowerEdge <= bins_[i].LowerEdge;
-    if (!rising) mode_ = Mode::EveryBin;
-    else if (width_ > 0 && std::isfinite(width_)) mode_ = Mode::Arithmetic;
-    else mode_ = Mode::Search;
+    if (!rising)
+        mode_ = Mode::EveryBin;
+    else if (width_ > 0 && std::isfinite(width_))
+        mode_ = Mode::Arithmetic;
+    else
+        mode_ = Mode::Search;
 }
 
 int BinLocator::operator()(double value) const noexcept {
@@ -28,12 +31,16 @@ int BinLocator::operator()(double value) const noexcept {
         // rounds differently from (v - min) / width near an edge.
         const double q = (value - first_) / width_;
         int i = q < static_cast<double>(last) ? static_cast<int>(q) : last;
-        while (i > 0 && bins_[static_cast<std::size_t>(i)].LowerEdge > value) --i;
-        while (i < last && bins_[static_cast<std::size_t>(i) + 1].LowerEdge <= value) ++i;
+        while (i > 0 && bins_[static_cast<std::size_t>(i)].LowerEdge > value)
+            --i;
+        while (i < last && bins_[static_cast<std::size_t>(i) + 1].LowerEdge <= value)
+            ++i;
         return i;
     }
-    case Mode::Search: return Search(value);
-    case Mode::EveryBin: return EveryBin(value);
+    case Mode::Search:
+        return Search(value);
+    case Mode::EveryBin:
+        return EveryBin(value);
     }
     return -1;
 }
@@ -62,7 +69,8 @@ int ComputeHistogram(const TTabulka& table, int column, int bins, const Selectio
     return ComputeHistogram(selection, bins, histogram, results);
 }
 
-int ComputeHistogram(const SelectedValues& selection, int bins, THistogram& histogram, HistogramResults& results) {
+int ComputeHistogram(const SelectedValues& selection, int bins, THistogram& histogram,
+                     HistogramResults& results) {
     if (!IsValidBinCount(bins)) return 0;
     histogram.resize(static_cast<std::size_t>(bins));
 

@@ -45,7 +45,9 @@ struct HistogramResults {
 
 // A histogram needs at least one bin; callers refuse a smaller count from Edit3 before
 // computing, with kBinCountMessage.
-constexpr bool IsValidBinCount(int bins) noexcept { return bins >= 1; }
+constexpr bool IsValidBinCount(int bins) noexcept {
+    return bins >= 1;
+}
 inline constexpr std::string_view kBinCountMessage = "The number of bins must be at least 1.";
 
 // Fills `histogram` (resized to `bins`) and `results` from the rows of `table` that pass
@@ -54,18 +56,19 @@ inline constexpr std::string_view kBinCountMessage = "The number of bins must be
 int ComputeHistogram(const TTabulka& table, int column, int bins, const SelectionContext& context,
                      THistogram& histogram, HistogramResults& results);
 // The same from values gathered once for the whole refresh (its column and selection).
-int ComputeHistogram(const SelectedValues& selection, int bins, THistogram& histogram, HistogramResults& results);
+int ComputeHistogram(const SelectedValues& selection, int bins, THistogram& histogram,
+                     HistogramResults& results);
 
 // Finds the bin a value is counted in, by the half-open rule above: the index, or -1 when the
 // value is counted nowhere. Works on any edges, also the degenerate ones of infinite or NaN
 // ranges; on ordinary rising edges it takes a few operations per value instead of one test per
 // bin. `width` is the bin width the edges were made with. The histogram must outlive it.
 class BinLocator {
-public:
+  public:
     BinLocator(const THistogram& histogram, double width) noexcept;
     int operator()(double value) const noexcept;
 
-private:
+  private:
     enum class Mode { Arithmetic, Search, EveryBin };
     int Search(double value) const noexcept;
     int EveryBin(double value) const noexcept;

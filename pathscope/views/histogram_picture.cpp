@@ -14,7 +14,9 @@ std::optional<int> Pixel(double v) {
     return static_cast<int>(r);
 }
 
-int PixelOrZero(double v) { return Pixel(v).value_or(0); }
+int PixelOrZero(double v) {
+    return Pixel(v).value_or(0);
+}
 
 } // namespace
 
@@ -45,9 +47,9 @@ HistogramPicture PictureOfHistogram(const THistogram& histogram, const Histogram
     return p;
 }
 
-std::optional<HistogramReadout> ReadoutOfBin(const THistogram& histogram, int bin, std::string_view quantityName,
-                                             std::string_view countCaption, std::string_view shareCaption,
-                                             char decimalSep) {
+std::optional<HistogramReadout> ReadoutOfBin(const THistogram& histogram, int bin,
+                                             std::string_view quantityName, std::string_view countCaption,
+                                             std::string_view shareCaption, char decimalSep) {
     if (bin < 0 || static_cast<std::size_t>(bin) >= histogram.size()) return std::nullopt;
     const HistogramBin& b = histogram[static_cast<std::size_t>(bin)];
     HistogramReadout r;

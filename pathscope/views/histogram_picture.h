@@ -28,9 +28,9 @@ struct PixelRect {
 };
 
 struct HistogramPicture {
-    int width = 0, height = 0;  // the client size; the frame is (0, 0, width, height)
-    std::vector<PixelRect> bars; // one per bin; a bar of no width or height draws nothing
-    std::optional<int> limeX;    // column of the picked bin's centre
+    int width = 0, height = 0;      // the client size; the frame is (0, 0, width, height)
+    std::vector<PixelRect> bars;    // one per bin; a bar of no width or height draws nothing
+    std::optional<int> limeX;       // column of the picked bin's centre
     std::optional<int> label13Left; // offset from Image1's left edge
     std::string Label7, Label8, Label9;
 };
@@ -46,8 +46,8 @@ struct HistogramReadout {
 };
 
 // Empty when the histogram has no such bin.
-std::optional<HistogramReadout> ReadoutOfBin(const THistogram& histogram, int bin, std::string_view quantityName,
-                                             std::string_view countCaption, std::string_view shareCaption,
-                                             char decimalSep);
+std::optional<HistogramReadout> ReadoutOfBin(const THistogram& histogram, int bin,
+                                             std::string_view quantityName, std::string_view countCaption,
+                                             std::string_view shareCaption, char decimalSep);
 
 } // namespace pathscope

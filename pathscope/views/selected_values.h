@@ -20,7 +20,7 @@
 namespace pathscope {
 
 class SelectedValues {
-public:
+  public:
     // Replaces the content; the storage is kept for the next gather.
     void Gather(const TTabulka& table, int column, const SelectionContext& context);
 
@@ -30,7 +30,7 @@ public:
     const std::vector<double>& values() const noexcept { return values_; }
     int trajectories() const noexcept { return trajectories_; }
 
-private:
+  private:
     int column_ = 0;
     double rangeMin_ = 1000000000.0;
     double rangeMax_ = -1000000000.0;

@@ -46,8 +46,8 @@ Summary SummarizeQuantity(const SelectedValues& selection, const THistogram& his
     if (binCount >= 1 && selectedBin > binCount - 1) selectedBin = binCount - 1;
     out.SelectedBin = selectedBin;
     const bool haveBin = selectedBin >= 0 && static_cast<std::size_t>(selectedBin) < histogram.size();
-    const double split =
-        haveBin ? histogram[static_cast<std::size_t>(selectedBin)].Centre : std::numeric_limits<double>::quiet_NaN();
+    const double split = haveBin ? histogram[static_cast<std::size_t>(selectedBin)].Centre
+                                 : std::numeric_limits<double>::quiet_NaN();
 
     Group all, lower, upper;
     for (const double v : selection.values()) {
@@ -60,8 +60,10 @@ Summary SummarizeQuantity(const SelectedValues& selection, const THistogram& his
     const double meanAll = all.mean(), meanLower = lower.mean(), meanUpper = upper.mean();
     for (const double v : selection.values()) {
         all.squares += (v - meanAll) * (v - meanAll);
-        if (v >= split) upper.squares += (v - meanUpper) * (v - meanUpper);
-        else lower.squares += (v - meanLower) * (v - meanLower);
+        if (v >= split)
+            upper.squares += (v - meanUpper) * (v - meanUpper);
+        else
+            lower.squares += (v - meanLower) * (v - meanLower);
     }
 
     const auto g4 = [decimalSep](double v) { return lab::FormatGeneral(v, 4, 4, decimalSep); };

@@ -5,9 +5,9 @@
 namespace pathscope::app {
 
 std::vector<int> LanguageRowsRead() {
-    std::vector<int> rows = {lang_row::MissingRow,   lang_row::BinCountPrefix, lang_row::BinSharePrefix,
-                             lang_row::SummarySplit, lang_row::SummaryMean,    lang_row::SummaryDeviation,
-                             lang_row::SummaryAll,   lang_row::SummaryBelow,   lang_row::SummaryAbove,
+    std::vector<int> rows = {lang_row::MissingRow,      lang_row::BinCountPrefix, lang_row::BinSharePrefix,
+                             lang_row::SummarySplit,    lang_row::SummaryMean,    lang_row::SummaryDeviation,
+                             lang_row::SummaryAll,      lang_row::SummaryBelow,   lang_row::SummaryAbove,
                              lang_row::TrajectoryCount, lang_row::SelectedCount};
     for (const LanguageStep& s : kLanguageSteps)
         if (s.row >= 0) rows.push_back(s.row);

@@ -14,20 +14,20 @@ namespace pathscope::app {
 // Rows read outside ApplyLanguage.
 namespace lang_row {
 inline constexpr int WindowCaption = 0;
-inline constexpr int MissingRow = 5;         // message for a row beyond the end of a text table
-inline constexpr int MinLength = 10;         // FCB0; also line 3 of the statistics summary
-inline constexpr int BinCountPrefix = 25;    // Label11
-inline constexpr int BinSharePrefix = 26;    // Label12
-inline constexpr int SummarySplit = 31;      // statistics summary: the split value
-inline constexpr int SummaryMean = 32;       // its column headings
+inline constexpr int MissingRow = 5;      // message for a row beyond the end of a text table
+inline constexpr int MinLength = 10;      // FCB0; also line 3 of the statistics summary
+inline constexpr int BinCountPrefix = 25; // Label11
+inline constexpr int BinSharePrefix = 26; // Label12
+inline constexpr int SummarySplit = 31;   // statistics summary: the split value
+inline constexpr int SummaryMean = 32;    // its column headings
 inline constexpr int SummaryDeviation = 33;
-inline constexpr int SummaryAll = 34;        // its lines for all, lower and upper values
+inline constexpr int SummaryAll = 34; // its lines for all, lower and upper values
 inline constexpr int SummaryBelow = 35;
 inline constexpr int SummaryAbove = 36;
-inline constexpr int ErrorPrefix = 47;       // "chyba " before the error quantities
-inline constexpr int TrajectoryCount = 52;   // Label21
-inline constexpr int SelectedCount = 53;     // Label22
-inline constexpr int Dst = 58;               // RadioGroup2 item 12 and, after the prefix, item 27
+inline constexpr int ErrorPrefix = 47;     // "chyba " before the error quantities
+inline constexpr int TrajectoryCount = 52; // Label21
+inline constexpr int SelectedCount = 53;   // Label22
+inline constexpr int Dst = 58;             // RadioGroup2 item 12 and, after the prefix, item 27
 } // namespace lang_row
 
 enum class LanguageAction {

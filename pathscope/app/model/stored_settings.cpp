@@ -24,9 +24,9 @@ StoredSettings ReadSettings(const TextTables& tables) {
 }
 
 std::vector<std::string> SettingsLines(const StoredSettings& s) {
-    return {lab::FormatInt(s.language), s.scale, s.frameInterval, s.binCount, s.turnAxes ? "-1" : "0",
-            s.offsetX, s.offsetY, s.straightLineRadius, s.straightLineMin, s.densitySquare,
-            s.densityMin, s.axisRepeatMin};
+    return {lab::FormatInt(s.language), s.scale,         s.frameInterval, s.binCount,
+            s.turnAxes ? "-1" : "0",    s.offsetX,       s.offsetY,       s.straightLineRadius,
+            s.straightLineMin,          s.densitySquare, s.densityMin,    s.axisRepeatMin};
 }
 
 } // namespace pathscope::app

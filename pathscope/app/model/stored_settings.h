@@ -23,20 +23,20 @@ inline constexpr int kSettingsRows = 12;
 inline constexpr int kLanguageCount = 3; // Czech, Italian, English
 
 struct StoredSettings {
-    int language = 0;                  // RadioGroup1 item index, LanguageIndex
-    std::string scale = "1";           // Edit1
-    std::string frameInterval = "1";   // Edit2
-    std::string binCount = "20";       // Edit3
-    bool turnAxes = false;             // CheckBox2
+    int language = 0;                // RadioGroup1 item index, LanguageIndex
+    std::string scale = "1";         // Edit1
+    std::string frameInterval = "1"; // Edit2
+    std::string binCount = "20";     // Edit3
+    bool turnAxes = false;           // CheckBox2
     // Edit5 and Edit6 show placeholders on the bare form; without a settings file they start
     // at 0 so that the first load converts them.
-    std::string offsetX = "0";         // Edit5
-    std::string offsetY = "0";         // Edit6
-    std::string straightLineRadius = "1";  // Edit7
-    std::string straightLineMin = "90";    // Edit8
-    std::string densitySquare = "1";       // Edit20
-    std::string densityMin = "100";        // Edit21
-    std::string axisRepeatMin = "90";      // Edit22
+    std::string offsetX = "0";            // Edit5
+    std::string offsetY = "0";            // Edit6
+    std::string straightLineRadius = "1"; // Edit7
+    std::string straightLineMin = "90";   // Edit8
+    std::string densitySquare = "1";      // Edit20
+    std::string densityMin = "100";       // Edit21
+    std::string axisRepeatMin = "90";     // Edit22
 };
 
 // Reads the settings from tables[SettingsTable], in the order start-up fills the controls:

@@ -2,20 +2,26 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QMouseEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
 
 namespace pathscope::app::testing {
 
-QString ConfigDir() { return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation); }
+QString ConfigDir() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
 
-QString SettingsFile() { return QDir(ConfigDir()).filePath(QStringLiteral("Posledni.TXT")); }
+QString SettingsFile() {
+    return QDir(ConfigDir()).filePath(QStringLiteral("Posledni.TXT"));
+}
 
-void CleanConfig() { QDir(ConfigDir()).removeRecursively(); }
+void CleanConfig() {
+    QDir(ConfigDir()).removeRecursively();
+}
 
 void WriteSettings(const QByteArray& content) {
     QDir().mkpath(ConfigDir());
@@ -42,7 +48,9 @@ FormHarness::~FormHarness() {
     QDir::setCurrent(previousDir_);
 }
 
-QString FormHarness::languageFile() const { return QDir(dir_.path()).filePath(QStringLiteral("Jazyk.xls")); }
+QString FormHarness::languageFile() const {
+    return QDir(dir_.path()).filePath(QStringLiteral("Jazyk.xls"));
+}
 
 TForm1& FormHarness::Start(char decimalSep) {
     TForm1Options o;
@@ -60,7 +68,9 @@ TForm1& FormHarness::Start(char decimalSep) {
     return *form_;
 }
 
-void FormHarness::Close() { form_->close(); }
+void FormHarness::Close() {
+    form_->close();
+}
 
 QString FormHarness::WriteFile(const QString& name, const QByteArray& content) {
     const QString path = QDir(dir_.path()).filePath(name);
@@ -86,9 +96,9 @@ QByteArray Trajectories(std::initializer_list<int> numbers, int points) {
             const int frame = t + k;
             const int x = 10 * t + k;
             const int y = 20 + 2 * k;
-            text += QByteArray::number(index) + '\t' + QByteArray::number(t) + '\t' + QByteArray::number(frame) + '\t' +
-                    QByteArray::number(x) + '\t' + QByteArray::number(y) + '\t' + QByteArray::number(x) + '\t' +
-                    QByteArray::number(100 * t) + "\r\n";
+            text += QByteArray::number(index) + '\t' + QByteArray::number(t) + '\t' +
+                    QByteArray::number(frame) + '\t' + QByteArray::number(x) + '\t' + QByteArray::number(y) +
+                    '\t' + QByteArray::number(x) + '\t' + QByteArray::number(100 * t) + "\r\n";
         }
     }
     return text;
@@ -96,8 +106,12 @@ QByteArray Trajectories(std::initializer_list<int> numbers, int points) {
 
 } // namespace
 
-QByteArray ThreeTrajectories() { return Trajectories({1, 2, 5}, 6); }
-QByteArray TwoTrajectories() { return Trajectories({1, 2}, 5); }
+QByteArray ThreeTrajectories() {
+    return Trajectories({1, 2, 5}, 6);
+}
+QByteArray TwoTrajectories() {
+    return Trajectories({1, 2}, 5);
+}
 
 void ClickItem(RadioGroup* group, int index) {
     QRadioButton* b = group->Button(index);
@@ -105,12 +119,14 @@ void ClickItem(RadioGroup* group, int index) {
 }
 
 void MoveMouse(QWidget* widget, QPoint pos) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(pos), QPointF(widget->mapToGlobal(pos)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(pos), QPointF(widget->mapToGlobal(pos)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
 }
 
-void PressEnter(QWidget* edit) { QTest::keyClick(edit, Qt::Key_Return); }
+void PressEnter(QWidget* edit) {
+    QTest::keyClick(edit, Qt::Key_Return);
+}
 
 void TypeInto(QWidget* edit, const QString& text) {
     auto* e = qobject_cast<QLineEdit*>(edit);

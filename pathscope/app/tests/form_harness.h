@@ -28,7 +28,7 @@ void WriteSettings(const QByteArray& content);
 QByteArray ReadSettingsFile();
 
 class FormHarness {
-public:
+  public:
     explicit FormHarness(bool withLanguageTable = true);
     ~FormHarness();
 
@@ -51,7 +51,7 @@ public:
 
     QString languageFile() const;
 
-private:
+  private:
     QTemporaryDir dir_;
     QString previousDir_;
     std::unique_ptr<TForm1> form_;

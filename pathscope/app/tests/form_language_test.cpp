@@ -21,9 +21,12 @@ namespace {
 // Every caption the window shows, with the control's name, for comparing two states.
 QStringList Captions(const TForm1& w) {
     QStringList texts;
-    for (const QAbstractButton* b : w.findChildren<QAbstractButton*>()) texts << b->objectName() + u'=' + b->text();
-    for (const QLabel* l : w.findChildren<QLabel*>()) texts << l->objectName() + u'=' + l->text();
-    for (const QGroupBox* g : w.findChildren<QGroupBox*>()) texts << g->objectName() + u'=' + g->title();
+    for (const QAbstractButton* b : w.findChildren<QAbstractButton*>())
+        texts << b->objectName() + u'=' + b->text();
+    for (const QLabel* l : w.findChildren<QLabel*>())
+        texts << l->objectName() + u'=' + l->text();
+    for (const QGroupBox* g : w.findChildren<QGroupBox*>())
+        texts << g->objectName() + u'=' + g->title();
     texts << w.windowTitle();
     return texts;
 }
@@ -32,7 +35,7 @@ QStringList Captions(const TForm1& w) {
 
 class LanguageTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() { CleanConfig(); }
     void cleanupTestCase() { CleanConfig(); }
@@ -52,12 +55,14 @@ void LanguageTest::captionsPerLanguage_data() {
     QTest::addColumn<QString>("item27"); // "dst" after the error prefix
     QTest::addColumn<QString>("item6");
     QTest::newRow("Czech") << 0 << QStringLiteral("Načíst soubor") << QStringLiteral("Min délka trajektorie")
-                           << QStringLiteral("chyba ax") << QStringLiteral("chyba dst") << QStringLiteral("úhel(v)");
+                           << QStringLiteral("chyba ax") << QStringLiteral("chyba dst")
+                           << QStringLiteral("úhel(v)");
     QTest::newRow("Italian") << 1 << QStringLiteral("Apri file") << QStringLiteral("Lunghezza minima")
                              << QStringLiteral("errore ax") << QStringLiteral("errore dst")
                              << QStringLiteral("angolo(v)");
     QTest::newRow("English") << 2 << QStringLiteral("Load file") << QStringLiteral("Minimum length")
-                             << QStringLiteral("error ax") << QStringLiteral("error dst") << QStringLiteral("angle(v)");
+                             << QStringLiteral("error ax") << QStringLiteral("error dst")
+                             << QStringLiteral("angle(v)");
 }
 
 void LanguageTest::captionsPerLanguage() {

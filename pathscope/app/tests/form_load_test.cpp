@@ -29,26 +29,28 @@ namespace {
 
 // The values the progress bar passes through, from the moment of the call.
 class ProgressRecorder {
-public:
+  public:
     explicit ProgressRecorder(QProgressBar* bar) {
         QObject::connect(bar, &QProgressBar::valueChanged, &context_, [this](int v) { values << v; });
     }
     QList<int> values;
 
-private:
+  private:
     QObject context_;
 };
 
 QList<int> Steps(int n, bool fromReset) {
     QList<int> v;
     if (fromReset) v << 0;
-    for (int i = 1; i <= n; ++i) v << i;
+    for (int i = 1; i <= n; ++i)
+        v << i;
     return v;
 }
 
 QStringList Names(const QList<QWidget*>& widgets) {
     QStringList names;
-    for (const QWidget* w : widgets) names << w->objectName();
+    for (const QWidget* w : widgets)
+        names << w->objectName();
     return names;
 }
 
@@ -56,7 +58,7 @@ QStringList Names(const QList<QWidget*>& widgets) {
 
 class LoadTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() { CleanConfig(); }
     void cleanupTestCase() { CleanConfig(); }
@@ -75,14 +77,15 @@ void LoadTest::controlsBeforeAndAfterTheFirstLoad() {
     FormHarness h;
     TForm1& w = h.Start();
     QCOMPARE(w.size(), QSize(1027, 676));
-    const QList<QWidget*> usable = {w.Button1, w.Edit1, w.Edit2, w.Edit3, w.CheckBox2, w.Edit5, w.Edit6, w.RadioGroup1};
+    const QList<QWidget*> usable = {w.Button1,   w.Edit1, w.Edit2, w.Edit3,
+                                    w.CheckBox2, w.Edit5, w.Edit6, w.RadioGroup1};
     const QList<QWidget*> enabledByLoad = {w.RadioGroup2, w.CheckBox1, w.Button5, w.Button13};
     const QList<QWidget*> shownByLoad = {w.Button12, w.Memo1, w.Label10, w.Label11, w.Label12, w.Panel3};
     // Controls whose panels this window does not carry yet stay off after a load.
-    const QList<QWidget*> staysDisabled = {w.Button2, w.Button3, w.Button4, w.Button7, w.Button10,
+    const QList<QWidget*> staysDisabled = {w.Button2,  w.Button3,  w.Button4,   w.Button7,  w.Button10,
                                            w.Button11, w.Button15, w.CheckBox7, w.CheckBox9};
     const QList<QWidget*> staysHidden = {w.Image2, w.Button8, w.GroupBox1, w.Panel2, w.Panel4,
-                                         w.Panel5, w.Panel6, w.Panel7, w.Panel8, w.Panel9};
+                                         w.Panel5, w.Panel6,  w.Panel7,    w.Panel8, w.Panel9};
     const auto disabled = [](const QList<QWidget*>& ws) {
         QStringList off;
         for (QWidget* x : ws)
@@ -183,17 +186,18 @@ void LoadTest::cancelledDialogChangesNothing() {
 
 void LoadTest::failedLoadKeepsThePreviousData_data() {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QString>("edit");     // an edit given a bad text before the load, or none
-    QTest::addColumn<QString>("message");  // the start of the message
-    QTest::addColumn<bool>("append");      // an append fails the same way
+    QTest::addColumn<QString>("edit");    // an edit given a bad text before the load, or none
+    QTest::addColumn<QString>("message"); // the start of the message
+    QTest::addColumn<bool>("append");     // an append fails the same way
     QByteArray badCell = TwoTrajectories();
     badCell.replace("\t1\t3\t", "\t1\tabc\t");
-    QTest::newRow("bad cell") << badCell << QString() << QStringLiteral("'abc' is not a valid floating point value")
-                              << true;
-    QTest::newRow("missing file") << QByteArray() << QString() << QStringLiteral("Cannot open file \"") << true;
+    QTest::newRow("bad cell") << badCell << QString()
+                              << QStringLiteral("'abc' is not a valid floating point value") << true;
+    QTest::newRow("missing file") << QByteArray() << QString() << QStringLiteral("Cannot open file \"")
+                                  << true;
     QTest::newRow("bad time between frames")
-        << TwoTrajectories() << QStringLiteral("Edit2") << QStringLiteral("'x' is not a valid floating point value")
-        << true;
+        << TwoTrajectories() << QStringLiteral("Edit2")
+        << QStringLiteral("'x' is not a valid floating point value") << true;
     QTest::newRow("bad offset") << TwoTrajectories() << QStringLiteral("Edit6")
                                 << QStringLiteral("'x' is not a valid floating point value") << true;
     // Only a load reads the largest moment.

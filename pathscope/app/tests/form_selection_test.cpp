@@ -67,7 +67,7 @@ struct LoadedForm {
 
 class SelectionTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() { CleanConfig(); }
     void cleanupTestCase() { CleanConfig(); }
@@ -105,7 +105,9 @@ void SelectionTest::fcbClickReadsTheEditsInOrder() {
     const FilterSettings before = f.w.Filter;
     for (std::size_t i = 0; i < kFcbReads.size(); ++i)
         TypeInto(f.Edit(kFcbReads[i].edit), QString::number(kNewValues[i]));
-    if (bad >= 0) TypeInto(f.Edit(kFcbReads[static_cast<std::size_t>(bad)].edit), bad == 0 ? QStringLiteral("2.5") : QStringLiteral("abc"));
+    if (bad >= 0)
+        TypeInto(f.Edit(kFcbReads[static_cast<std::size_t>(bad)].edit),
+                 bad == 0 ? QStringLiteral("2.5") : QStringLiteral("abc"));
     const QString count = f.w.Label22->text();
     QCOMPARE(count, QStringLiteral("Selected trajectories = 3"));
 
@@ -152,7 +154,8 @@ void SelectionTest::binCountBelowOneIsRefused_data() {
     const QString refused = QStringLiteral("The number of bins must be at least 1.");
     QTest::newRow("zero") << QStringLiteral("0") << refused;
     QTest::newRow("negative") << QStringLiteral("-3") << refused;
-    QTest::newRow("not a whole number") << QStringLiteral("2,5") << QStringLiteral("'2,5' is not a valid integer value");
+    QTest::newRow("not a whole number")
+        << QStringLiteral("2,5") << QStringLiteral("'2,5' is not a valid integer value");
 }
 
 void SelectionTest::binCountBelowOneIsRefused() {
@@ -192,14 +195,16 @@ void SelectionTest::pickingABinWithTheMouse() {
     QCOMPARE(f.w.HistogramState.BinCount, 4);
     MoveMouse(f.w.Image1, QPoint(x, 100));
     const HistogramBin b = f.w.Histogram[static_cast<std::size_t>(bin)];
-    QCOMPARE(f.w.Label10->text(), QStringLiteral("x ") + QString::fromStdString(lab::FormatGeneral(b.Centre, 3, 3, '.')));
+    QCOMPARE(f.w.Label10->text(),
+             QStringLiteral("x ") + QString::fromStdString(lab::FormatGeneral(b.Centre, 3, 3, '.')));
     QCOMPARE(f.w.Label11->text(), QStringLiteral("Count ") + QString::number(b.Count));
     QVERIFY(f.w.Label12->text().startsWith(QStringLiteral("Share ")));
 
     QTest::mouseClick(f.w.Image1, Qt::RightButton, {}, QPoint(x, 100));
     QCOMPARE(f.w.SelectedBin, bin);
     // The summary splits at the picked bin's centre.
-    QCOMPARE(f.MemoLine(3), QStringLiteral("Split value\t") + QString::fromStdString(lab::FormatGeneral(b.Centre, 4, 4, '.')));
+    QCOMPARE(f.MemoLine(3), QStringLiteral("Split value\t") +
+                                QString::fromStdString(lab::FormatGeneral(b.Centre, 4, 4, '.')));
     // With ">=" chosen the bin-range bounds start at that centre.
     QCOMPARE(f.w.Filter.BinLow, b.Centre);
 }
@@ -312,7 +317,8 @@ void SelectionTest::densitySideMustBePositive() {
     LoadedForm f;
     TypeInto(f.w.Panel4->Edit20, QStringLiteral("0"));
     PressEnter(f.w.Panel4->Edit20);
-    QCOMPARE(f.h.messages, QStringList{QStringLiteral("The size of the test square must be greater than 0.")});
+    QCOMPARE(f.h.messages,
+             QStringList{QStringLiteral("The size of the test square must be greater than 0.")});
     QCOMPARE(f.w.TrackTable.at(1, col::Density), 0.0);
     // With a side of 1000 every point of the field shares one square.
     f.h.messages.clear();

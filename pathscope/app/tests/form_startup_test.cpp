@@ -17,7 +17,7 @@ using namespace pathscope::app::testing;
 
 class StartupTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() { CleanConfig(); }
     void cleanupTestCase() { CleanConfig(); }
@@ -79,12 +79,13 @@ void StartupTest::startupSurvives_data() {
     const QByteArray good = "2\r\n1,5\r\n1\r\n20\r\n0\r\n7\r\n8\r\n1\r\n90\r\n1\r\n100\r\n95\r\n";
 
     QTest::newRow("no settings file")
-        << false << QByteArray() << QStringList{QStringLiteral("Cannot open file \"") + SettingsFile() +
-                                                QStringLiteral("\". No such file or directory")}
+        << false << QByteArray()
+        << QStringList{QStringLiteral("Cannot open file \"") + SettingsFile() +
+                       QStringLiteral("\". No such file or directory")}
         << 0 << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("90");
     QTest::newRow("empty settings file")
-        << true << QByteArray() << QStringList{missing, QStringLiteral("'' is not a valid integer value")} << 0
-        << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("90");
+        << true << QByteArray() << QStringList{missing, QStringLiteral("'' is not a valid integer value")}
+        << 0 << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("90");
     QByteArray eleven = good;
     eleven.chop(4);
     QTest::newRow("one line short") << true << eleven << QStringList{missing} << 2 << QStringLiteral("1.5")
@@ -101,8 +102,9 @@ void StartupTest::startupSurvives_data() {
         << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("90");
     QByteArray farLanguage = good;
     farLanguage.replace(0, 1, "7");
-    QTest::newRow("language beyond the table") << true << farLanguage << QStringList() << 0 << QStringLiteral("1.5")
-                                               << QStringLiteral("7") << QStringLiteral("95");
+    QTest::newRow("language beyond the table")
+        << true << farLanguage << QStringList() << 0 << QStringLiteral("1.5") << QStringLiteral("7")
+        << QStringLiteral("95");
 }
 
 void StartupTest::startupSurvives() {
@@ -160,7 +162,8 @@ void StartupTest::sedimentationConstantsEveryStart() {
         CleanConfig();
         FormHarness h;
         TForm1& w = h.Start(sep);
-        const QString expected = sep == ',' ? QStringLiteral("1,5E-6|145,65|200") : QStringLiteral("1.5E-6|145.65|200");
+        const QString expected =
+            sep == ',' ? QStringLiteral("1,5E-6|145,65|200") : QStringLiteral("1.5E-6|145.65|200");
         QCOMPARE(w.Edit25->text() + u'|' + w.Edit26->text() + u'|' + w.Edit27->text(), expected);
     }
 }
@@ -170,7 +173,8 @@ void StartupTest::withoutLanguageTable() {
     TForm1& w = h.Start();
     // Two files missing, two messages: no message for any of the language rows.
     QCOMPARE(h.startupMessages.size(), 2);
-    QCOMPARE(h.startupMessages[0], QStringLiteral("Cannot open file \"Jazyk.xls\". No such file or directory"));
+    QCOMPARE(h.startupMessages[0],
+             QStringLiteral("Cannot open file \"Jazyk.xls\". No such file or directory"));
     QCOMPARE(w.Button1->text(), QStringLiteral("Button1"));
     QCOMPARE(w.RadioGroup1->title(), QStringLiteral("Jazyk"));
     QCOMPARE(w.Panel4->FCB0->text(), QStringLiteral("FCB0"));

@@ -33,7 +33,8 @@ BatchRun RunBatch(const std::string& args) {
     std::FILE* p = popen(cmd.c_str(), "r");
     char buf[4096];
     std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
+        r.out.append(buf, n);
     const int st = pclose(p);
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     r.err = Slurp(errPath);
@@ -50,7 +51,8 @@ std::vector<std::vector<std::string>> Cells(const std::string& text) {
         std::vector<std::string> cells;
         std::string cell;
         std::istringstream ls(line);
-        while (std::getline(ls, cell, '\t')) cells.push_back(cell);
+        while (std::getline(ls, cell, '\t'))
+            cells.push_back(cell);
         if (!line.empty() && line.back() == '\t') cells.push_back("");
         rows.push_back(cells);
     }
@@ -68,7 +70,8 @@ TEST(Batch, WritesThePointTableWithHeader) {
     EXPECT_EQ(rows[0][21], "délka trajektorie");
     EXPECT_EQ(rows[0][33], "chyba krivosti");
     EXPECT_EQ(rows[0][39], "unused");
-    for (const auto& row : rows) EXPECT_EQ(row.size(), 40u);
+    for (const auto& row : rows)
+        EXPECT_EQ(row.size(), 40u);
     // The arc (0,0) (5,3) (10,0) scaled by 2: middle point x 10, vx (20 - 0) / 2 = 10, dst -4,
     // circle centre (10, -16/3), squared radius (6 + 16/3)^2 = 1156/9.
     EXPECT_EQ(rows[2][5], "10");
@@ -86,13 +89,14 @@ TEST(Batch, WritesThePointTableWithHeader) {
 TEST(Batch, AppendsShiftedAndWritesTrajectoriesToAFile) {
     const std::string out = std::filesystem::temp_directory_path() / "pathscope_batch_test_traj.txt";
     std::filesystem::remove(out);
-    const BatchRun r = RunBatch("--trajectories -o " + out + " " + kFixtures + "arc.txt " + kFixtures + "append.txt");
+    const BatchRun r =
+        RunBatch("--trajectories -o " + out + " " + kFixtures + "arc.txt " + kFixtures + "append.txt");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
     const auto rows = Cells(Slurp(out));
     // Trajectories 1, 2 and the appended 1 as 3: rows 1..3 after the header.
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[3][1], "3");  // mean trajectory number
+    EXPECT_EQ(rows[3][1], "3");   // mean trajectory number
     EXPECT_EQ(rows[3][2], "8.5"); // frames 1, 2 shifted by 7
     EXPECT_EQ(rows[3][21], "2");
     std::filesystem::remove(out);
@@ -161,7 +165,8 @@ TEST(Batch, SelectedRowsByEachCriterion) {
         ASSERT_EQ(r.status, 0) << r.err;
         const auto rows = Cells(r.out);
         ASSERT_EQ(rows.size(), c.indices.size() + 1);
-        for (std::size_t i = 0; i < c.indices.size(); ++i) EXPECT_EQ(rows[i + 1][0], c.indices[i]);
+        for (std::size_t i = 0; i < c.indices.size(); ++i)
+            EXPECT_EQ(rows[i + 1][0], c.indices[i]);
     }
 }
 
@@ -191,26 +196,31 @@ TEST(Batch, FailuresNameTheCauseAndWriteNothing) {
     const std::string out = std::filesystem::temp_directory_path() / "pathscope_batch_test_fail.txt";
     const FailureCase cases[] = {
         {"bad_cell", kFixtures + "bad_cell.txt", 1,
-         "pathscope-batch: " + kFixtures + "bad_cell.txt, line 3: '1O' is not a valid floating point value\n"},
+         "pathscope-batch: " + kFixtures +
+             "bad_cell.txt, line 3: '1O' is not a valid floating point value\n"},
         {"missing_file", kFixtures + "none.txt", 1,
          "pathscope-batch: Cannot open file \"" + kFixtures + "none.txt\". No such file or directory\n"},
         {"bad_append", kFixtures + "arc.txt " + kFixtures + "bad_cell.txt", 1,
-         "pathscope-batch: " + kFixtures + "bad_cell.txt, line 3: '1O' is not a valid floating point value\n"},
+         "pathscope-batch: " + kFixtures +
+             "bad_cell.txt, line 3: '1O' is not a valid floating point value\n"},
         {"unknown_option", "--colour " + kFixtures + "arc.txt", 2,
          "pathscope-batch: unknown option --colour\nTry 'pathscope-batch --help'.\n"},
         {"bad_value", "--scale x " + kFixtures + "arc.txt", 2,
-         "pathscope-batch: 'x' is not a valid floating point value (--scale)\nTry 'pathscope-batch --help'.\n"},
+         "pathscope-batch: 'x' is not a valid floating point value (--scale)\nTry 'pathscope-batch "
+         "--help'.\n"},
         {"missing_value", kFixtures + "arc.txt --dt", 2,
          "pathscope-batch: --dt needs a value\nTry 'pathscope-batch --help'.\n"},
         {"no_file", "--scale 2", 2, "pathscope-batch: no track file given\nTry 'pathscope-batch --help'.\n"},
         {"invert_alone", "--invert " + kFixtures + "arc.txt", 2,
          "pathscope-batch: --invert goes with --range\nTry 'pathscope-batch --help'.\n"},
         {"no_bins", "--histogram 10 0 " + kFixtures + "arc.txt", 2,
-         "pathscope-batch: --histogram: the number of bins must be at least 1\nTry 'pathscope-batch --help'.\n"},
+         "pathscope-batch: --histogram: the number of bins must be at least 1\nTry 'pathscope-batch "
+         "--help'.\n"},
         {"not_a_quantity", "--range 4 0 1 " + kFixtures + "arc.txt", 2,
          "pathscope-batch: --range: column 4 is not one of 5 to 33\nTry 'pathscope-batch --help'.\n"},
         {"zero_side", "--shape 1 0 " + kFixtures + "arc.txt", 2,
-         "pathscope-batch: --shape: the side of the test square must be more than 0\nTry 'pathscope-batch --help'.\n"},
+         "pathscope-batch: --shape: the side of the test square must be more than 0\nTry 'pathscope-batch "
+         "--help'.\n"},
         {"not_yet", "--smooth 3 2 " + kFixtures + "arc.txt", 2,
          "pathscope-batch: --smooth is not available yet in this version\nTry 'pathscope-batch --help'.\n"},
         {"bad_frames", "--frames 1 x " + kFixtures + "arc.txt", 2,

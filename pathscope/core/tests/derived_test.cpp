@@ -80,7 +80,8 @@ TEST(Kinematics, ThreePointsCentralInsideOneSidedAtEnds) {
     EXPECT_EQ(t.at(2, col::Vx), 2);
     EXPECT_EQ(t.at(3, col::Vx), 3);
     // (2-1) 1000, (3-1)/2 1000, (3-2) 1000.
-    for (int r : {1, 2, 3}) EXPECT_EQ(t.at(r, col::Ax), 1000);
+    for (int r : {1, 2, 3})
+        EXPECT_EQ(t.at(r, col::Ax), 1000);
 }
 
 TEST(Kinematics, DirectionsFromPlusY) {
@@ -154,7 +155,8 @@ TEST(DstAndLength, SignedDistanceFromTheMeanLine) {
     EXPECT_DOUBLE_EQ(t.at(1, col::Dst), 1);
     EXPECT_DOUBLE_EQ(t.at(2, col::Dst), -2);
     EXPECT_DOUBLE_EQ(t.at(3, col::Dst), 1);
-    for (int r : {1, 2, 3}) EXPECT_EQ(t.at(r, col::Length), 3);
+    for (int r : {1, 2, 3})
+        EXPECT_EQ(t.at(r, col::Length), 3);
 }
 
 TEST(DstAndLength, ClosedTrajectoryKeepsItsDst) {
@@ -180,7 +182,8 @@ TEST(TrajectoryTable, UpAndDownSharesAndMeans) {
     EXPECT_DOUBLE_EQ(traj.at(2, col::Y), 0.5);
     // Column 22 of a trajectory's points sums to zero.
     double sum = 0;
-    for (int r : {2, 3, 4}) sum += t.at(r, col::FirstError);
+    for (int r : {2, 3, 4})
+        sum += t.at(r, col::FirstError);
     EXPECT_NEAR(sum, 0, 1e-12);
 }
 
@@ -199,9 +202,11 @@ TEST(TrajectoryTable, LonePointRowEqualsThePoint) {
     TTabulka t = Track({{1, 1, 3, 4}});
     t.at(1, col::M0) = 9;
     ComputeDerived(t, traj, DerivedParams{}, nullptr, nullptr);
-    for (int c = 0; c <= col::Curvature; ++c) EXPECT_EQ(traj.at(1, c), t.at(1, c)) << c;
+    for (int c = 0; c <= col::Curvature; ++c)
+        EXPECT_EQ(traj.at(1, c), t.at(1, c)) << c;
     EXPECT_EQ(traj.at(1, col::UpShare), 0);
-    for (int c = col::FirstError; c <= col::LastError; ++c) EXPECT_EQ(t.at(1, c), 0) << c;
+    for (int c = col::FirstError; c <= col::LastError; ++c)
+        EXPECT_EQ(t.at(1, c), 0) << c;
 }
 
 TEST(ErrorColumns, AngleDifferencesWrapOnce) {
@@ -227,7 +232,8 @@ TEST(Pipeline, StepsProgressSevenTimesAndTakesMaximaOverTheSelection) {
     TTabulka t = Track({{1, 1, 0, 0}, {1, 2, 5, 3}, {2, 7, 10, 1}});
     TTabulka traj;
     int steps = 0;
-    const DerivedMaxima m = ComputeDerived(t, traj, DerivedParams{}, [&] { ++steps; }, [](int row) { return row != 3; });
+    const DerivedMaxima m = ComputeDerived(
+        t, traj, DerivedParams{}, [&] { ++steps; }, [](int row) { return row != 3; });
     EXPECT_EQ(steps, 7);
     EXPECT_EQ(m.maxX, 5);
     EXPECT_EQ(m.maxY, 3);
@@ -261,7 +267,8 @@ TEST(ColumnExtremes, StartValuesAndPredicate) {
 TEST(CountSelectedTrajectories, CountsChangesAlongSelectedRows) {
     TTabulka t(6);
     const double traj[] = {3, 3, 5, 5, 3};
-    for (int i = 0; i < 5; ++i) t.at(i + 1, col::Trajectory) = traj[i];
+    for (int i = 0; i < 5; ++i)
+        t.at(i + 1, col::Trajectory) = traj[i];
     EXPECT_EQ(CountSelectedTrajectories(t, AllRowsPass), 3);
     EXPECT_EQ(CountSelectedTrajectories(t, [](int r) { return r != 5; }), 2);
     EXPECT_EQ(CountSelectedTrajectories(t, [](int) { return false; }), 0);

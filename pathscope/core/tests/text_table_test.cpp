@@ -59,7 +59,8 @@ TEST(CellOf, SeesOnlyTheFirst4096Characters) {
     EXPECT_EQ(CellOf(line, 1, '.'), "bcdef");
     // Counted in characters, not bytes: 4096 two-byte letters are all seen.
     std::string wide;
-    for (int i = 0; i < 4097; ++i) wide += "\xC3\xA9"; // é
+    for (int i = 0; i < 4097; ++i)
+        wide += "\xC3\xA9"; // é
     EXPECT_EQ(CellOf(wide, 0, '.').size(), 4096u * 2);
 }
 
@@ -87,12 +88,13 @@ TEST(TextTable, SplitsAtEveryLineEnd) {
         TextTable t;
         t.LoadFromText(c.text);
         ASSERT_EQ(t.size(), c.lines.size());
-        for (std::size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(t.Line(i), c.lines[i]);
+        for (std::size_t i = 0; i < c.lines.size(); ++i)
+            EXPECT_EQ(t.Line(i), c.lines[i]);
     }
 }
 
 class TempDir : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
                ("text_table_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
@@ -116,7 +118,8 @@ TEST_F(TextTableFile, SavesUtf8WithCrLfAndReadsItBack) {
     t.Add("1,5");
     t.Add("");
     t.SaveToFile(Path("out.txt"));
-    EXPECT_EQ(Slurp(Path("out.txt")), "\xC4\x8C" "esky\r\n1,5\r\n\r\n");
+    EXPECT_EQ(Slurp(Path("out.txt")), "\xC4\x8C"
+                                      "esky\r\n1,5\r\n\r\n");
     TextTable back;
     back.LoadFromFile(Path("out.txt"));
     ASSERT_EQ(back.size(), 3u);
@@ -127,7 +130,8 @@ TEST_F(TextTableFile, SavesUtf8WithCrLfAndReadsItBack) {
 TEST_F(TextTableFile, ReadsWindows1250WhenNotUtf8) {
     {
         std::ofstream f(Path("cp.txt"), std::ios::binary);
-        f << "\xC8" "esky\r\n\xE8\xE1rka\r\n"; // "Česky", "čárka" in Windows-1250
+        f << "\xC8"
+             "esky\r\n\xE8\xE1rka\r\n"; // "Česky", "čárka" in Windows-1250
     }
     TextTable t;
     t.LoadFromFile(Path("cp.txt"));
@@ -143,7 +147,8 @@ TEST_F(TextTableFile, LargeFilesReadLikeSmallOnes) {
         SCOPED_TRACE(cp1250 ? "cp1250" : "utf8");
         std::string text;
         const std::string word = cp1250 ? "\xE8\xE1rka" : "\xC4\x8D\xC3\xA1rka";
-        for (int i = 0; i < 60000; ++i) text += word + "\t" + std::to_string(i) + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+        for (int i = 0; i < 60000; ++i)
+            text += word + "\t" + std::to_string(i) + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
         {
             std::ofstream f(Path("big.txt"), std::ios::binary);
             f << text;
@@ -188,7 +193,8 @@ TEST(TextTables, MissingRowShowsLanguageRow5Once) {
     std::vector<std::string> shown;
     tables.ShowMessage = [&](const std::string& m) { shown.push_back(m); };
     tables.LanguageIndex = 2;
-    for (int i = 0; i < 7; ++i) tables[TextTables::LangTable].Add(i == 5 ? "radek\triga\tLine missing." : "x\ty\tz");
+    for (int i = 0; i < 7; ++i)
+        tables[TextTables::LangTable].Add(i == 5 ? "radek\triga\tLine missing." : "x\ty\tz");
     tables.DecimalSep = ',';
     EXPECT_EQ(tables.ReadCell(TextTables::LangTable, 2, 7), "");
     ASSERT_EQ(shown.size(), 1u);

@@ -20,10 +20,13 @@ const char* kHeader = "index\ttraj\tframe\tx\ty\tx2\tm0\n";
 TEST(ReadTrackTable, FillsColumnsOfTheSameRowIndex) {
     const TTabulka t = Read(std::string(kHeader) + "1\t2\t3\t4.5\t5,5\t6\t7\textra\n");
     ASSERT_EQ(t.size(), 2u);
-    for (int c = 0; c < kColumnCount; ++c) EXPECT_EQ(t.at(0, c), 0.0) << c;
+    for (int c = 0; c < kColumnCount; ++c)
+        EXPECT_EQ(t.at(0, c), 0.0) << c;
     const double expected[] = {1, 2, 3, 4.5, 5.5, 6, 0, 7};
-    for (int c = 0; c < 8; ++c) EXPECT_EQ(t.at(1, c), expected[c]) << c;
-    for (int c = 8; c < kColumnCount; ++c) EXPECT_EQ(t.at(1, c), 0.0) << c;
+    for (int c = 0; c < 8; ++c)
+        EXPECT_EQ(t.at(1, c), expected[c]) << c;
+    for (int c = 8; c < kColumnCount; ++c)
+        EXPECT_EQ(t.at(1, c), 0.0) << c;
 }
 
 TEST(ReadTrackTable, DecimalCommaAndPointLoadTheSameOnEitherSystem) {
@@ -53,7 +56,8 @@ TEST(ReadTrackTable, RejectsBadFilesNamingLineAndText) {
     const BadFileCase cases[] = {
         {"word", std::string(kHeader) + "1\t1\t1\t1\t1\t1\t1\n2\t1\t2\tabc\t1\t1\t1\n", '.',
          "'abc' is not a valid floating point value", 3},
-        {"short_line", std::string(kHeader) + "1\t1\t1\t1\t1\t1\n", '.', "'' is not a valid floating point value", 2},
+        {"short_line", std::string(kHeader) + "1\t1\t1\t1\t1\t1\n", '.',
+         "'' is not a valid floating point value", 2},
         {"empty_last_line", std::string(kHeader) + "1\t1\t1\t1\t1\t1\t1\n\n", '.',
          "'' is not a valid floating point value", 3},
         {"thousands_mark", std::string(kHeader) + "1\t1\t1\t1,234.5\t1\t1\t1\n", ',',
@@ -84,9 +88,13 @@ TEST(ReadTrackTable, ReportsTheFirstBadLineOfALargeFile) {
     // Large enough to be converted by several threads; the first failure in file order counts.
     std::string text = kHeader;
     for (int i = 1; i <= 200000; ++i) {
-        if (i == 150000) text += "x\t1\t1\t1\t1\t1\t1\n";
-        else if (i == 120000) text += "1\t1\t1\ty\t1\t1\t1\n";
-        else text += std::to_string(i) + "\t" + std::to_string(1 + i / 50) + "\t" + std::to_string(i) + "\t1\t2\t3\t4\n";
+        if (i == 150000)
+            text += "x\t1\t1\t1\t1\t1\t1\n";
+        else if (i == 120000)
+            text += "1\t1\t1\ty\t1\t1\t1\n";
+        else
+            text += std::to_string(i) + "\t" + std::to_string(1 + i / 50) + "\t" + std::to_string(i) +
+                    "\t1\t2\t3\t4\n";
     }
     try {
         Read(text);

@@ -10,7 +10,9 @@ namespace pathscope {
 namespace {
 
 // A mask is 22 KB; keep the test masks on the heap.
-std::unique_ptr<TMaska> EmptyMask() { return std::make_unique<TMaska>(); }
+std::unique_ptr<TMaska> EmptyMask() {
+    return std::make_unique<TMaska>();
+}
 
 void SetShape(TMaska& m, int slot, std::int32_t kind, std::int32_t relation, MaskPoint p0, MaskPoint p1,
               MaskPoint p2, bool active = true) {
@@ -112,12 +114,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ContainsCase{"TriangleInterior", shape_kind::Triangle, {0, 0}, {10, 0}, {0, 10}, 2, 3, true},
         ContainsCase{"TriangleEdgeIsOutside", shape_kind::Triangle, {0, 0}, {10, 0}, {0, 10}, 5, 0, false},
-        ContainsCase{"TriangleHypotenuseIsOutside", shape_kind::Triangle, {0, 0}, {10, 0}, {0, 10}, 5, 5, false},
+        ContainsCase{
+            "TriangleHypotenuseIsOutside", shape_kind::Triangle, {0, 0}, {10, 0}, {0, 10}, 5, 5, false},
         ContainsCase{"TriangleCornerIsOutside", shape_kind::Triangle, {0, 0}, {10, 0}, {0, 10}, 0, 0, false},
         ContainsCase{"ClockwiseTriangleInterior", shape_kind::Triangle, {0, 0}, {0, 10}, {10, 0}, 2, 3, true},
-        ContainsCase{"UnsetSlotContainsEverything", shape_kind::Triangle, {0, 0}, {0, 0}, {0, 0}, 123, -456, true},
-        ContainsCase{"CollinearCornersContainTheirLine", shape_kind::Triangle, {0, 0}, {1, 1}, {2, 2}, 5, 5, true},
-        ContainsCase{"CollinearCornersNothingElse", shape_kind::Triangle, {0, 0}, {1, 1}, {2, 2}, 5, 6, false},
+        ContainsCase{
+            "UnsetSlotContainsEverything", shape_kind::Triangle, {0, 0}, {0, 0}, {0, 0}, 123, -456, true},
+        ContainsCase{
+            "CollinearCornersContainTheirLine", shape_kind::Triangle, {0, 0}, {1, 1}, {2, 2}, 5, 5, true},
+        ContainsCase{
+            "CollinearCornersNothingElse", shape_kind::Triangle, {0, 0}, {1, 1}, {2, 2}, 5, 6, false},
         ContainsCase{"EllipsePointTwoIsInside", shape_kind::Ellipse, {0, 0}, {6, 0}, {3, 4}, 3, 4, true},
         ContainsCase{"EllipseVertexIsInside", shape_kind::Ellipse, {0, 0}, {6, 0}, {3, 4}, 8, 0, true},
         ContainsCase{"EllipseJustBeyondVertex", shape_kind::Ellipse, {0, 0}, {6, 0}, {3, 4}, 8.01, 0, false},
@@ -216,8 +222,10 @@ TEST(RotateShape, QuarterTurnAndReturnTrips) {
     RotateShape(*m, 0, {10, 5}, 360);
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_NEAR(m->shapes[0].points[static_cast<std::size_t>(k)].x, start[static_cast<std::size_t>(k)].x, 1e-12);
-        EXPECT_NEAR(m->shapes[0].points[static_cast<std::size_t>(k)].y, start[static_cast<std::size_t>(k)].y, 1e-12);
+        EXPECT_NEAR(m->shapes[0].points[static_cast<std::size_t>(k)].x, start[static_cast<std::size_t>(k)].x,
+                    1e-12);
+        EXPECT_NEAR(m->shapes[0].points[static_cast<std::size_t>(k)].y, start[static_cast<std::size_t>(k)].y,
+                    1e-12);
     }
 }
 

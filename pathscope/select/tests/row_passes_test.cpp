@@ -66,8 +66,8 @@ void Threshold(Fixture& fx, double value, bool below) {
     fx.f().*Below = below;
     fx.w(Column) = value;
 }
-constexpr auto Straight = Threshold<criterion::StraightLine, col::StraightLine, &FilterSettings::StraightLineMin,
-                                    &FilterSettings::StraightLineBelow>;
+constexpr auto Straight = Threshold<criterion::StraightLine, col::StraightLine,
+                                    &FilterSettings::StraightLineMin, &FilterSettings::StraightLineBelow>;
 constexpr auto Density =
     Threshold<criterion::Density, col::Density, &FilterSettings::DensityMin, &FilterSettings::DensityBelow>;
 constexpr auto Axis = Threshold<criterion::AxisRepeat, col::AxisRepeat, &FilterSettings::AxisRepeatMin,

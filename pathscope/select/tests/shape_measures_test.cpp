@@ -36,9 +36,11 @@ Tables Make(const std::vector<Pt>& points) {
     }
     for (std::size_t first = 1; first < t.track.size();) {
         std::size_t last = first;
-        while (last + 1 < t.track.size() && t.track.at(last + 1, col::Trajectory) == t.track.at(first, col::Trajectory))
+        while (last + 1 < t.track.size() &&
+               t.track.at(last + 1, col::Trajectory) == t.track.at(first, col::Trajectory))
             ++last;
-        for (std::size_t i = first; i <= last; ++i) t.track.at(i, col::Length) = double(last - first + 1);
+        for (std::size_t i = first; i <= last; ++i)
+            t.track.at(i, col::Length) = double(last - first + 1);
         first = last + 1;
     }
     t.traj.resize(static_cast<std::size_t>(largest) + 1);
@@ -47,7 +49,8 @@ Tables Make(const std::vector<Pt>& points) {
 
 std::vector<double> Column(const TTabulka& t, int column) {
     std::vector<double> out;
-    for (std::size_t i = 1; i < t.size(); ++i) out.push_back(t.at(i, column));
+    for (std::size_t i = 1; i < t.size(); ++i)
+        out.push_back(t.at(i, column));
     return out;
 }
 
@@ -68,12 +71,18 @@ TEST(ComputeStraightLine, StepsWiderThanTheRadius) {
 TEST(ComputeStraightLine, RunGoesOnIntoTheNextTrajectory) {
     // Trajectory 1 ends at x = 20 where trajectory 2 sits: its last point's run covers all three
     // points of trajectory 2, so 100 * 4 / 3. Trajectory 2's second point sees one: 100 * 2 / 3.
-    Tables t = Make({{1, 0, 0, 0, 0}, {1, 0, 0, 10, 0}, {1, 0, 0, 20, 0}, {2, 0, 0, 20, 0}, {2, 0, 0, 20, 0},
+    Tables t = Make({{1, 0, 0, 0, 0},
+                     {1, 0, 0, 10, 0},
+                     {1, 0, 0, 20, 0},
+                     {2, 0, 0, 20, 0},
+                     {2, 0, 0, 20, 0},
                      {2, 0, 0, 20, 0.5}});
     ComputeStraightLine(t.track, t.traj, 1.0);
     const std::vector<double> c = Column(t.track, col::StraightLine);
-    for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(c[static_cast<std::size_t>(i)], 400.0 / 3);
-    for (int i = 3; i < 6; ++i) EXPECT_DOUBLE_EQ(c[static_cast<std::size_t>(i)], 200.0 / 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_DOUBLE_EQ(c[static_cast<std::size_t>(i)], 400.0 / 3);
+    for (int i = 3; i < 6; ++i)
+        EXPECT_DOUBLE_EQ(c[static_cast<std::size_t>(i)], 200.0 / 3);
 }
 
 TEST(ComputeStraightLine, TrajectoryNumberWithoutTableRowGetsNaN) {
@@ -95,7 +104,9 @@ TEST(ComputeAxisRepeat, RunKeepsTheStartingPointsPixelXOrY) {
         // Constant pixel row: 100 * (length - 1) / length.
         {"AlongOnePixelRow", {{1, 1, 4, 0, 0}, {1, 2, 4, 0, 0}, {1, 3, 4, 0, 0}, {1, 4, 4, 0, 0}}, 75.0},
         // From (1,2): (5,2) keeps y, (1,7) keeps x, (9,9) neither: a run of 2, 100 * 3 / 5.
-        {"XOrYOfTheStart", {{1, 1, 1, 0, 0}, {1, 1, 2, 0, 0}, {1, 5, 2, 0, 0}, {1, 1, 7, 0, 0}, {1, 9, 9, 0, 0}}, 60.0},
+        {"XOrYOfTheStart",
+         {{1, 1, 1, 0, 0}, {1, 1, 2, 0, 0}, {1, 5, 2, 0, 0}, {1, 1, 7, 0, 0}, {1, 9, 9, 0, 0}},
+         60.0},
         {"NeverRepeats", {{1, 1, 1, 0, 0}, {1, 2, 2, 0, 0}, {1, 3, 3, 0, 0}, {1, 4, 4, 0, 0}}, 25.0},
     };
     for (const Row& r : rows) {

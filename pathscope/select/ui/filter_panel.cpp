@@ -53,7 +53,8 @@ FilterPanel::FilterPanel(const QStringList& quantityNames, QWidget* parent) : QD
         grid->addWidget(box, row, 0);
         auto* line = new QHBoxLayout;
         line->setSpacing(4);
-        for (QWidget* w : widgets) line->addWidget(w);
+        for (QWidget* w : widgets)
+            line->addWidget(w);
         line->addStretch(1);
         grid->addLayout(line, row, 1);
         ++row;
@@ -133,12 +134,14 @@ FilterPanel::FilterPanel(const QStringList& quantityNames, QWidget* parent) : QD
 
 std::array<bool, 10> FilterPanel::Ticks() const {
     std::array<bool, 10> ticks{};
-    for (std::size_t i = 0; i < ticks.size(); ++i) ticks[i] = fcb_[i]->isChecked();
+    for (std::size_t i = 0; i < ticks.size(); ++i)
+        ticks[i] = fcb_[i]->isChecked();
     return ticks;
 }
 
 void FilterPanel::SetQuantityNames(const QStringList& names) {
-    const QString shown = ComboBox3->currentIndex() >= 0 ? ComboBox3->currentText() : ComboBox3->placeholderText();
+    const QString shown =
+        ComboBox3->currentIndex() >= 0 ? ComboBox3->currentText() : ComboBox3->placeholderText();
     ComboBox3->clear();
     ComboBox3->addItems(names);
     ComboBox3->setCurrentIndex(-1);

@@ -20,7 +20,7 @@ namespace pathscope {
 
 class FilterPanel : public QDockWidget {
     Q_OBJECT
-public:
+  public:
     // `quantityNames`: the 29 quantity labels, item k naming column k + 5 (ComboBox3's list).
     FilterPanel(const QStringList& quantityNames, QWidget* parent = nullptr);
 
@@ -82,7 +82,7 @@ public:
 
     QPushButton* Button14;
 
-private:
+  private:
     std::array<QCheckBox*, 10> fcb_{};
 };
 

@@ -56,9 +56,9 @@ TEST(PictureOfHistogram, RoundingTiesToEven) {
     // Counts 1, 4 (peak 4) in 2 bins: the line stands at w (s + 0.5) / 2, bar 0's top at
     // h - (h - 5) / 4, the whole expression rounded.
     const Row rows[] = {
-        {"TiesGoDownToEven", 10, 7, 0, 2, 6},  // 2.5 -> 2; 7 - 0.5 = 6.5 -> 6
-        {"TiesGoUpToEven", 14, 11, 0, 4, 10},  // 3.5 -> 4; 11 - 1.5 = 9.5 -> 10
-        {"NoTie", 292, 289, 1, 219, 218},      // 219; 289 - 71
+        {"TiesGoDownToEven", 10, 7, 0, 2, 6}, // 2.5 -> 2; 7 - 0.5 = 6.5 -> 6
+        {"TiesGoUpToEven", 14, 11, 0, 4, 10}, // 3.5 -> 4; 11 - 1.5 = 9.5 -> 10
+        {"NoTie", 292, 289, 1, 219, 218},     // 219; 289 - 71
     };
     const Computed c = Histogram({0, 1, 1, 1, 1}, 2);
     ASSERT_EQ(c.h[0].Count, 1);
@@ -98,7 +98,8 @@ TEST(PictureOfHistogram, OneBinAndEmptySelection) {
     EXPECT_EQ(p0.Label7, "1E0009");
     EXPECT_EQ(p0.Label8, "-1E0009");
     EXPECT_EQ(p0.Label9, "0%");
-    for (const PixelRect& b : p0.bars) EXPECT_EQ(b.top, b.bottom); // no bar has height
+    for (const PixelRect& b : p0.bars)
+        EXPECT_EQ(b.top, b.bottom); // no bar has height
     EXPECT_EQ(p0.label13Left, 146); // 293 x -1e9 / -2e9 = 146.5
 }
 

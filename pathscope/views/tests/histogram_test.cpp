@@ -40,11 +40,15 @@ TEST_P(HistogramExample, EdgesAndCounts) {
     ASSERT_EQ(h.size(), std::size_t(e.bins));
     for (std::size_t i = 0; i < h.size(); ++i) {
         SCOPED_TRACE(i);
-        if (std::isnan(e.edges[i])) EXPECT_TRUE(std::isnan(h[i].LowerEdge)) << h[i].LowerEdge;
-        else EXPECT_DOUBLE_EQ(h[i].LowerEdge, e.edges[i]);
+        if (std::isnan(e.edges[i]))
+            EXPECT_TRUE(std::isnan(h[i].LowerEdge)) << h[i].LowerEdge;
+        else
+            EXPECT_DOUBLE_EQ(h[i].LowerEdge, e.edges[i]);
         EXPECT_EQ(h[i].Count, e.counts[i]);
-        if (e.counted > 0) EXPECT_DOUBLE_EQ(h[i].Share, double(e.counts[i]) / e.counted);
-        else EXPECT_TRUE(std::isnan(h[i].Share));
+        if (e.counted > 0)
+            EXPECT_DOUBLE_EQ(h[i].Share, double(e.counts[i]) / e.counted);
+        else
+            EXPECT_TRUE(std::isnan(h[i].Share));
     }
     EXPECT_EQ(r.BinCount, e.bins);
     EXPECT_EQ(r.PeakCount, e.peak);
@@ -129,7 +133,8 @@ int ReferenceBin(const THistogram& h, double v) {
 
 THistogram Edges(double min, double width, int bins) {
     THistogram h(static_cast<std::size_t>(bins));
-    for (int i = 0; i < bins; ++i) h[static_cast<std::size_t>(i)].LowerEdge = i * width + min;
+    for (int i = 0; i < bins; ++i)
+        h[static_cast<std::size_t>(i)].LowerEdge = i * width + min;
     return h;
 }
 
@@ -168,10 +173,12 @@ TEST(BinLocator, AgreesWithTestingEveryBin) {
         if (std::isfinite(lo) && std::isfinite(hi)) {
             const double span = std::max(std::fabs(hi - lo), 1.0);
             std::uniform_real_distribution<double> u(std::min(lo, hi) - span, std::max(lo, hi) + span);
-            for (int k = 0; k < 2000; ++k) values.push_back(u(rng));
+            for (int k = 0; k < 2000; ++k)
+                values.push_back(u(rng));
         }
         const BinLocator locate(h, g.width);
-        for (double v : values) ASSERT_EQ(locate(v), ReferenceBin(h, v)) << "value " << v;
+        for (double v : values)
+            ASSERT_EQ(locate(v), ReferenceBin(h, v)) << "value " << v;
     }
 }
 
@@ -188,7 +195,8 @@ TEST(ComputeHistogram, CountsEqualTestingEveryBin) {
         values.push_back(v);
     }
     TTabulka table = ValueTable(values);
-    for (std::size_t r = 1; r < table.size(); r += 5) table.at(r, col::Length) = 1;
+    for (std::size_t r = 1; r < table.size(); r += 5)
+        table.at(r, col::Length) = 1;
     SelectionContext ctx;
     ctx.settings.FilterOn[criterion::MinLength] = true;
 
@@ -203,7 +211,9 @@ TEST(ComputeHistogram, CountsEqualTestingEveryBin) {
             const int b = ReferenceBin(h, table.at(r, kValueColumn));
             if (b >= 0) ++expected[static_cast<std::size_t>(b)];
         }
-        for (int i = 0; i < bins; ++i) ASSERT_EQ(h[static_cast<std::size_t>(i)].Count, expected[static_cast<std::size_t>(i)]) << "bin " << i;
+        for (int i = 0; i < bins; ++i)
+            ASSERT_EQ(h[static_cast<std::size_t>(i)].Count, expected[static_cast<std::size_t>(i)])
+                << "bin " << i;
     }
 }
 

@@ -57,8 +57,10 @@ TEST(SelectedValues, AgreesWithTheSeparatePasses) {
             if (RowPasses(ctx, t, int(r))) expected.push_back(t.at(r, col::AbsV));
         ASSERT_EQ(s.values().size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i)
-            if (!std::isnan(expected[i])) ASSERT_EQ(s.values()[i], expected[i]) << i;
-            else ASSERT_TRUE(std::isnan(s.values()[i])) << i;
+            if (!std::isnan(expected[i]))
+                ASSERT_EQ(s.values()[i], expected[i]) << i;
+            else
+                ASSERT_TRUE(std::isnan(s.values()[i])) << i;
         EXPECT_EQ(s.column(), col::AbsV);
     }
 }

@@ -13,8 +13,8 @@ namespace {
 using testing_support::kValueColumn;
 using testing_support::ValueTable;
 
-const SummaryTexts kTexts{"abs(v)", "Pathscope tracks.txt", "Min length", "Split", "Mean", "SD",
-                          "All",    "Below",                "Above"};
+const SummaryTexts kTexts{
+    "abs(v)", "Pathscope tracks.txt", "Min length", "Split", "Mean", "SD", "All", "Below", "Above"};
 
 // Histogram of `table` in `bins` bins and its summary with bin `selected` picked.
 Summary Summarize(const TTabulka& table, int bins, int selected, const SelectionContext& ctx = {},
@@ -34,8 +34,8 @@ TEST(SummarizeQuantity, WorkedExampleWithDecimalComma) {
     ctx.settings.MinLength = 7; // shown although the criterion is off
     const Summary s = Summarize(ValueTable({1, 2, 3, 4}), 3, 1, ctx);
     const std::array<std::string, 8> expected{
-        "abs(v)",        "Pathscope tracks.txt", "Min length\t7",     "Split\t2,5",
-        "S\tMean\tSD",   "All\t2,5\t1,118",      "Below\t1,5\t0,5",   "Above\t3,5\t0,5",
+        "abs(v)",      "Pathscope tracks.txt", "Min length\t7",   "Split\t2,5",
+        "S\tMean\tSD", "All\t2,5\t1,118",      "Below\t1,5\t0,5", "Above\t3,5\t0,5",
     };
     EXPECT_EQ(s.lines, expected);
     EXPECT_EQ(s.SelectedBin, 1);

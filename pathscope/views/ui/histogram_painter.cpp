@@ -25,7 +25,8 @@ void OutlinedRect(QPainter& painter, const PixelRect& r, const QColor& fill) {
 
 void PaintHistogram(QPainter& painter, const HistogramPicture& picture) {
     OutlinedRect(painter, {0, 0, picture.width, picture.height}, kArea);
-    for (const PixelRect& bar : picture.bars) OutlinedRect(painter, bar, kBar);
+    for (const PixelRect& bar : picture.bars)
+        OutlinedRect(painter, bar, kBar);
     if (picture.limeX) painter.fillRect(QRect(*picture.limeX, 0, 1, picture.height), kPickedBin);
 }
 

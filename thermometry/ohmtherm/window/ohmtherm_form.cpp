@@ -114,7 +114,9 @@ void TForm1::Button1Click() {
         ShowMessage(QMessageBox::NoIcon, QString::fromStdString(message));
 }
 
-void TForm1::Button2Click() { thermometry::CopyMemoToClipboard(Memo2); }
+void TForm1::Button2Click() {
+    thermometry::CopyMemoToClipboard(Memo2);
+}
 
 void TForm1::FormClose() {
     try {

@@ -91,6 +91,8 @@ void TForm1::Button1Click() {
     if (!run.error.empty()) ShowMessage(QMessageBox::Critical, QString::fromStdString(run.error));
 }
 
-void TForm1::Button2Click() { thermometry::CopyMemoToClipboard(Memo2); }
+void TForm1::Button2Click() {
+    thermometry::CopyMemoToClipboard(Memo2);
+}
 
 } // namespace vaportherm

@@ -13,7 +13,7 @@ namespace pathscope::app {
 namespace {
 
 class ShippedLanguageTable : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         tables.ShowMessage = [this](const std::string& m) { messages.push_back(m); };
         tables[TextTables::LangTable].LoadFromFile(LAB_SOURCE_DIR "/pathscope/app/Jazyk.xls");

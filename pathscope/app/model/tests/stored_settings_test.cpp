@@ -19,11 +19,13 @@ struct SettingsFixture {
     SettingsFixture(const std::vector<std::string>& lines, char sep) {
         tables.DecimalSep = sep;
         tables.ShowMessage = [this](const std::string& m) { messages.push_back(m); };
-        for (const std::string& l : lines) tables[TextTables::SettingsTable].Add(l);
+        for (const std::string& l : lines)
+            tables[TextTables::SettingsTable].Add(l);
     }
 };
 
-const std::vector<std::string> kCommaFile = {"2", "1,5", "0,04", "30", "-1", "3,25", "4", "2,5", "80", "1", "100", "90"};
+const std::vector<std::string> kCommaFile = {"2", "1,5", "0,04", "30", "-1",  "3,25",
+                                             "4", "2,5", "80",   "1",  "100", "90"};
 
 TEST(ReadSettings, FileOfOneDecimalMarkReadsOnTheOther) {
     struct Case {
@@ -37,7 +39,10 @@ TEST(ReadSettings, FileOfOneDecimalMarkReadsOnTheOther) {
         {"comma file, point system", kCommaFile, '.', "1.5", "3.25"},
         {"comma file, comma system", kCommaFile, ',', "1,5", "3,25"},
         {"point file, comma system",
-         {"2", "1.5", "0.04", "30", "-1", "3.25", "4", "2.5", "80", "1", "100", "90"}, ',', "1,5", "3,25"},
+         {"2", "1.5", "0.04", "30", "-1", "3.25", "4", "2.5", "80", "1", "100", "90"},
+         ',',
+         "1,5",
+         "3,25"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -55,8 +60,8 @@ TEST(ReadSettings, FileOfOneDecimalMarkReadsOnTheOther) {
 // A run without changes writes back the twelve lines it read, every mark now the system's.
 TEST(SettingsLines, WriteBackWhatWasReadWithTheSystemsMark) {
     SettingsFixture f(kCommaFile, '.');
-    const std::vector<std::string> expected = {"2", "1.5", "0.04", "30", "-1", "3.25", "4", "2.5",
-                                               "80", "1", "100", "90"};
+    const std::vector<std::string> expected = {"2", "1.5", "0.04", "30", "-1",  "3.25",
+                                               "4", "2.5", "80",   "1",  "100", "90"};
     EXPECT_EQ(SettingsLines(ReadSettings(f.tables)), expected);
 }
 
@@ -65,7 +70,8 @@ TEST(ReadSettings, TurnedAxesAsTruthValue) {
         const char* row4;
         bool checked;
     };
-    const Case cases[] = {{"-1", true}, {"0", false}, {"1", true}, {"True", true}, {"FALSE", false}, {"tRuE", true}};
+    const Case cases[] = {{"-1", true},   {"0", false},     {"1", true},
+                          {"True", true}, {"FALSE", false}, {"tRuE", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row4);
         std::vector<std::string> file = kCommaFile;

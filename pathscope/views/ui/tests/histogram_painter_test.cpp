@@ -9,12 +9,12 @@ namespace pathscope {
 class HistogramPainterTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void pixels_data();
     void pixels();
     void emptyBarsLeaveTheArea();
 
-private:
+  private:
     static HistogramPicture Picture();
 };
 
