@@ -42,7 +42,7 @@ void WriteTable(const TTabulka& table, std::FILE* out, const std::string& name) 
     std::string header;
     for (int c = 0; c < kColumnCount; ++c) {
         if (c) header += '\t';
-        header += kOutputColumnNames[static_cast<std::size_t>(c)];
+        header += OutputColumnName(c);
     }
     header += "\r\n";
     Put(out, header, name);

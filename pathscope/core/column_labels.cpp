@@ -1,76 +1,28 @@
 #include "pathscope/core/column_labels.h"
 
+#include "pathscope/core/track_table.h"
+
 namespace pathscope {
 
-const std::array<std::string_view, 29> kQuantityLabels = {"x",
-                                                          "y",
-                                                          "m0",
-                                                          "vx",
-                                                          "vy",
-                                                          "abs(v)",
-                                                          "uhel(v)",
-                                                          "ax",
-                                                          "ay",
-                                                          "abs(a)",
-                                                          "abs(a)@3D",
-                                                          "uhel(a)",
-                                                          "dst",
-                                                          "krivost",
-                                                          "NN / delka",
-                                                          "NS / delka",
-                                                          "délka trajektorie",
-                                                          "chyba m0",
-                                                          "chyba vx",
-                                                          "chyba vy",
-                                                          "chyba abs(v)",
-                                                          "chyba uhel(v)",
-                                                          "chyba ax",
-                                                          "chyba ay",
-                                                          "chyba abs(a)",
-                                                          "chyba abs(a)@3D",
-                                                          "chyba uhel(a)",
-                                                          "chyba dst",
-                                                          "chyba krivosti"};
+// clang-format off
+const std::array<std::string_view, 29> kQuantityLabels = {
+    "x", "y", "m0", "vx", "vy",                                                    // columns 5-9
+    "abs(v)", "uhel(v)", "ax", "ay", "abs(a)",                                     // 10-14
+    "abs(a)@3D", "uhel(a)", "dst", "krivost", "NN / delka",                        // 15-19
+    "NS / delka", "délka trajektorie", "chyba m0", "chyba vx", "chyba vy",         // 20-24
+    "chyba abs(v)", "chyba uhel(v)", "chyba ax", "chyba ay", "chyba abs(a)",       // 25-29
+    "chyba abs(a)@3D", "chyba uhel(a)", "chyba dst", "chyba krivosti"};           // 30-33
+// clang-format on
 
-const std::array<std::string_view, 40> kOutputColumnNames = {"index",
-                                                             "trajectory",
-                                                             "frame",
-                                                             "x_px",
-                                                             "y_px",
-                                                             "x",
-                                                             "y",
-                                                             "m0",
-                                                             "vx",
-                                                             "vy",
-                                                             "abs(v)",
-                                                             "uhel(v)",
-                                                             "ax",
-                                                             "ay",
-                                                             "abs(a)",
-                                                             "abs(a)@3D",
-                                                             "uhel(a)",
-                                                             "dst",
-                                                             "krivost",
-                                                             "NN / delka",
-                                                             "NS / delka",
-                                                             "délka trajektorie",
-                                                             "chyba m0",
-                                                             "chyba vx",
-                                                             "chyba vy",
-                                                             "chyba abs(v)",
-                                                             "chyba uhel(v)",
-                                                             "chyba ax",
-                                                             "chyba ay",
-                                                             "chyba abs(a)",
-                                                             "chyba abs(a)@3D",
-                                                             "chyba uhel(a)",
-                                                             "chyba dst",
-                                                             "chyba krivosti",
-                                                             "centre_x",
-                                                             "centre_y",
-                                                             "straight_line",
-                                                             "density",
-                                                             "axis_repeat",
-                                                             "unused"};
+std::string_view OutputColumnName(int column) {
+    static constexpr std::string_view kPixelColumns[] = {"index", "trajectory", "frame", "x_px", "y_px"};
+    static constexpr std::string_view kTailColumns[] = {"centre_x", "centre_y",    "straight_line",
+                                                        "density",  "axis_repeat", "unused"};
+    if (column >= 0 && column < col::FirstQuantity) return kPixelColumns[column];
+    if (column <= col::LastQuantity)
+        return kQuantityLabels[static_cast<std::size_t>(column - col::FirstQuantity)];
+    if (column < kColumnCount) return kTailColumns[column - col::LastQuantity - 1];
+    return {};
+}
 
 } // namespace pathscope

@@ -9,7 +9,8 @@ namespace pathscope {
 
 // Item k names column k + 5.
 extern const std::array<std::string_view, 29> kQuantityLabels;
-// All 40 columns, for the header line of written tables.
-extern const std::array<std::string_view, 40> kOutputColumnNames;
+// Name of column 0..39 in the header line of written tables: the quantity labels for columns
+// 5-33, plain names for the others; empty beyond the last column.
+std::string_view OutputColumnName(int column);
 
 } // namespace pathscope
