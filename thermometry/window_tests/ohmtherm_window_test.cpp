@@ -2,38 +2,18 @@
 
 #include "thermometry/ohmtherm/window/ohmtherm_form.h"
 
-#include <QApplication>
-#include <QClipboard>
+#include "converter_window_driver.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace thermometry::testing;
+
 namespace {
-
-struct Shown {
-    QMessageBox::Icon icon;
-    QString text;
-};
-
-QString SystemSeparator() {
-    return QLocale::system().decimalPoint();
-}
-
-// Output written with '.' in the test, shown with the system's separator by the window.
-QStringList InSystemNotation(const QStringList& lines) {
-    QStringList out;
-    for (QString line : lines)
-        out << line.replace(QLatin1Char('.'), SystemSeparator());
-    return out;
-}
 
 const QString kWarning =
     QStringLiteral("Jelikož je jedna nebo více hodnot mimo kalibrovaný rozsah, nemůže být "
@@ -51,20 +31,7 @@ class OhmthermWindowTest : public QObject {
     QString startDir_;
     QList<Shown> shown_;
 
-    std::unique_ptr<ohmtherm::TForm1> MakeForm() {
-        auto form = std::make_unique<ohmtherm::TForm1>();
-        form->SetMessageSink([this](QMessageBox::Icon icon, const QString& text) {
-            shown_.append({icon, text});
-        });
-        form->show();
-        if (!QTest::qWaitForWindowExposed(form.get())) qWarning("window not exposed");
-        return form;
-    }
-    template <class T> static T* Child(QWidget* form, const char* name) {
-        T* child = form->findChild<T*>(QString::fromLatin1(name));
-        if (!child) qFatal("no control %s", name);
-        return child;
-    }
+    std::unique_ptr<ohmtherm::TForm1> MakeForm() { return ShowForm<ohmtherm::TForm1>(shown_); }
     static void TypeResistor(QWidget* form, const QString& name) {
         QLineEdit* edit = Child<QComboBox>(form, "ComboBox1")->lineEdit();
         edit->selectAll();
@@ -144,35 +111,20 @@ class OhmthermWindowTest : public QObject {
         QFETCH(QStringList, output);
         QFETCH(QStringList, messages);
         auto form = MakeForm();
-        if (ohm) {
-            // On the indicator: a radio button takes clicks on its indicator and text only.
-            auto* item = Child<QRadioButton>(form.get(), "RadioGroup1Ohm");
-            QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(6, item->height() / 2));
-            QVERIFY(item->isChecked());
-        }
+        if (ohm) QVERIFY(ClickRadioItem(form.get(), "RadioGroup1Ohm"));
         TypeResistor(form.get(), resistor);
         QCOMPARE(Child<QComboBox>(form.get(), "ComboBox1")->currentText(), resistor);
 
-        auto* memo1 = Child<QPlainTextEdit>(form.get(), "Memo1");
-        QGuiApplication::clipboard()->setText(pasted);
-        memo1->setFocus();
-        QTest::keyClick(memo1, Qt::Key_V, Qt::ControlModifier);
-        QTest::mouseClick(Child<QPushButton>(form.get(), "Button1"), Qt::LeftButton);
+        PasteAndConvert(form.get(), pasted);
 
         const QStringList expected = InSystemNotation(output);
-        const QString memo2 = Child<QPlainTextEdit>(form.get(), "Memo2")->toPlainText();
-        QCOMPARE(memo2.isEmpty() ? QStringList{} : memo2.split(QLatin1Char('\n')), expected);
+        QCOMPARE(Memo2Lines(form.get()), expected);
         QStringList texts;
         for (const Shown& s : shown_)
             texts << s.text;
         QCOMPARE(texts, messages);
 
-        QGuiApplication::clipboard()->clear();
-        QTest::mouseClick(Child<QPushButton>(form.get(), "Button2"), Qt::LeftButton);
-        QString clipboard;
-        for (const QString& line : expected)
-            clipboard += line + QStringLiteral("\r\n");
-        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+        QCOMPARE(CopiedText(form.get()), ClipboardText(expected));
     }
 
     void keepsResistorAcrossRuns() {

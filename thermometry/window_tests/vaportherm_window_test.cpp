@@ -2,35 +2,12 @@
 
 #include "thermometry/vaportherm/window/vaportherm_form.h"
 
-#include <QApplication>
-#include <QClipboard>
+#include "converter_window_driver.h"
+
 #include <QLabel>
-#include <QLocale>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QtTest>
 
-namespace {
-
-struct Shown {
-    QMessageBox::Icon icon;
-    QString text;
-};
-
-QString SystemSeparator() {
-    return QLocale::system().decimalPoint();
-}
-
-// Output written with '.' in the test, shown with the system's separator by the window.
-QStringList InSystemNotation(const QStringList& lines) {
-    QStringList out;
-    for (QString line : lines)
-        out << line.replace(QLatin1Char('.'), SystemSeparator());
-    return out;
-}
-
-} // namespace
+using namespace thermometry::testing;
 
 class VaporthermWindowTest : public QObject {
     Q_OBJECT
@@ -38,20 +15,7 @@ class VaporthermWindowTest : public QObject {
   private:
     QList<Shown> shown_;
 
-    std::unique_ptr<vaportherm::TForm1> MakeForm() {
-        auto form = std::make_unique<vaportherm::TForm1>();
-        form->SetMessageSink([this](QMessageBox::Icon icon, const QString& text) {
-            shown_.append({icon, text});
-        });
-        form->show();
-        if (!QTest::qWaitForWindowExposed(form.get())) qWarning("window not exposed");
-        return form;
-    }
-    template <class T> static T* Child(QWidget* form, const char* name) {
-        T* child = form->findChild<T*>(QString::fromLatin1(name));
-        if (!child) qFatal("no control %s", name);
-        return child;
-    }
+    std::unique_ptr<vaportherm::TForm1> MakeForm() { return ShowForm<vaportherm::TForm1>(shown_); }
 
   private slots:
     void initTestCase() {
@@ -105,22 +69,11 @@ class VaporthermWindowTest : public QObject {
         QFETCH(QStringList, output);
         QFETCH(QString, error);
         auto form = MakeForm();
-        if (pascal) {
-            // On the indicator: a radio button takes clicks on its indicator and text only.
-            auto* item = Child<QRadioButton>(form.get(), "RadioGroup1Pa");
-            QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(6, item->height() / 2));
-            QVERIFY(item->isChecked());
-        }
-
-        auto* memo1 = Child<QPlainTextEdit>(form.get(), "Memo1");
-        QGuiApplication::clipboard()->setText(pasted);
-        memo1->setFocus();
-        QTest::keyClick(memo1, Qt::Key_V, Qt::ControlModifier);
-        QTest::mouseClick(Child<QPushButton>(form.get(), "Button1"), Qt::LeftButton);
+        if (pascal) QVERIFY(ClickRadioItem(form.get(), "RadioGroup1Pa"));
+        PasteAndConvert(form.get(), pasted);
 
         const QStringList expected = InSystemNotation(output);
-        QCOMPARE(Child<QPlainTextEdit>(form.get(), "Memo2")->toPlainText().split(QLatin1Char('\n')),
-                 expected);
+        QCOMPARE(Memo2Lines(form.get()), expected);
         if (error.isEmpty()) {
             QCOMPARE(shown_.size(), 0);
         } else {
@@ -129,12 +82,7 @@ class VaporthermWindowTest : public QObject {
             QCOMPARE(shown_[0].text, error);
         }
 
-        QGuiApplication::clipboard()->clear();
-        QTest::mouseClick(Child<QPushButton>(form.get(), "Button2"), Qt::LeftButton);
-        QString clipboard;
-        for (const QString& line : expected)
-            clipboard += line + QStringLiteral("\r\n");
-        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+        QCOMPARE(CopiedText(form.get()), ClipboardText(expected));
     }
 };
 
