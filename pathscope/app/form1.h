@@ -15,17 +15,14 @@
 
 #include "pathscope/core/derived.h"
 #include "pathscope/core/text_table.h"
-#include "pathscope/core/track_table.h"
-#include "pathscope/masks/mask_model.h"
-#include "pathscope/select/filter_settings.h"
-#include "pathscope/select/row_passes.h"
-#include "pathscope/views/histogram.h"
-#include "pathscope/views/selected_values.h"
+#include "pathscope/select/filter_edits.h"
+#include "pathscope/session/track_session.h"
 
 #include <QMainWindow>
 #include <QString>
 
 #include <functional>
+#include <span>
 #include <string>
 
 class QCheckBox;
@@ -70,55 +67,29 @@ class TForm1 : public QMainWindow {
     explicit TForm1(TForm1Options options = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // ---- State -------------------------------------------------------------------------
+    // ---- State, for reading ------------------------------------------------------------
+    // The tables, selectors, selection, masks and histogram of the run.
+    const TrackSession& Session() const noexcept { return session_; }
     // LangTable, DataText and SettingsTable with ReadCell, DecimalSep and LanguageIndex.
-    TextTables Tables;
-    TTabulka TrackTable;
-    TTabulka TrajectoryTable;
-    TTabulka SmoothedTable;
-    TTabulka SmoothedTrajectoryTable;
-    TTabulka RadialTable;
-    TTabulka RadialSmoothedTable;
-    // The tables the views read: histogram, summary and exports; the vertical quantity of
-    // the correlation; the 3D view.
-    const TTabulka* ViewTable = &TrackTable;
-    const TTabulka* CorrYTable = &TrackTable;
-    const TTabulka* View3DTable = &TrackTable;
-    // Largest x, y (micrometres) and frame over the selection, from the last pipeline run.
-    DerivedMaxima Maxima;
-    FilterSettings Filter;
-    MaskSet Masks{};
-    THistogram Histogram;
-    HistogramResults HistogramState; // BinCount, PeakCount, CountedRows, range, column
-    // One pass over the table in view serves the histogram, the summary and the trajectory
-    // count of a refresh (a million rows are read once instead of five times).
-    SelectedValues Gathered;
-    const TTabulka* gatheredTable_ = nullptr;
-    SelectionContext gatheredContext_;
-    int SelectedBin = 0;
-    int QuantityColumn = col::FirstQuantity;
+    const TextTables& Texts() const noexcept { return Tables; }
     // The file last chosen in the open-file dialog (empty before the first).
-    QString OpenDialogFileName;
-
+    const QString& OpenDialogFileName() const noexcept { return openDialogFileName_; }
     char DecimalSep() const { return Tables.DecimalSep; }
     QString SettingsPath() const;
     // A text of the language table in the current language; empty when there is no table.
     std::string LangText(int row) const;
+    bool FileLoaded() const noexcept { return session_.FileLoaded(); }
 
     // ---- Operations --------------------------------------------------------------------
     void ApplyLanguage(int language);
     void LoadTrackFile();
     void AppendTrackFile();
-    // The derived-quantity pipeline on TrackTable with the parameters of Edit1, Edit5, Edit6
-    // and Edit2, all converted before anything is computed.
+    // The derived-quantity pipeline on the track table with the parameters of Edit1, Edit5,
+    // Edit6 and Edit2, all converted before anything is computed.
     void ComputeDerived();
     void StepProgress();
     void RefreshViews();
     int CountSelectedTrajectories();
-    // What RowPasses reads besides the table: the filter settings, the frame scroll bars,
-    // the quantity, the masks and TrackTable.
-    SelectionContext Selection() const;
-    bool FileLoaded() const; // RadioGroup2 is enabled once a file is loaded
 
     // ---- Controls (object names as the window's names) ---------------------------------
     QPushButton* Button1; // load a track file
@@ -219,7 +190,7 @@ class TForm1 : public QMainWindow {
     void LoadLanguageTable();
     void LoadSettings();
     // Runs `action`; a failed conversion or file operation is shown with the platform's text
-    // and ends the action there. Returns whether it ran to its end.
+    // and ends the action there, as does a lack of memory. Returns whether it ran to its end.
     bool Guarded(const std::function<void()>& action);
     void ShowError(const std::string& text);
     double EditValue(const QLineEdit* edit) const;
@@ -245,6 +216,11 @@ class TForm1 : public QMainWindow {
 
     // form_selection.cpp
     void ConnectFilterPanel();
+    // Reads the filter panel's edits of `reads` into the session's filter, in order; the
+    // settings read before a bad edit keep their new values (the failure propagates).
+    void ReadFilterEdits(std::span<const FilterEditRead> reads);
+    // Changes the session's filter through `change(FilterSettings&)`.
+    void ChangeFilter(const std::function<void(FilterSettings&)>& change);
     void FCB0Click();
     void Button13Click();
     void Button14Click();
@@ -262,7 +238,6 @@ class TForm1 : public QMainWindow {
     void Edit21KeyDown();
     void Edit22KeyDown();
     void SeeBoxClick(); // CheckBox4, CheckBox5, CheckBox6
-    void ReadRangeEdits();
     bool RunPixelDensity();
     void SetBinRangeFilter(int bin);
     void Draw3DView();
@@ -271,15 +246,9 @@ class TForm1 : public QMainWindow {
     // form_histogram.cpp
     // Edit3 as the number of bins; a count below 1 is refused with a message (false).
     bool ReadBinCount(int& bins) const;
-    void ComputeHistogram(const TTabulka& table, int column, int bins);
     // Edit3's number of bins, then the histogram of `column` over ViewTable, drawn, and its
     // summary; false when Edit3 holds no usable count (the message is shown).
     bool RecomputeHistogram(int column);
-    // The gather of the last histogram, when it was made from `table` and `column` with the
-    // selection in force now; otherwise null.
-    const SelectedValues* FreshGather(const TTabulka& table, int column) const;
-    // Forgets the gather: after anything that changes a table's values or a mask.
-    void InvalidateGather() { gatheredTable_ = nullptr; }
     void DrawHistogram();
     void SummarizeQuantity();
     void RadioGroup2Click(int index);
@@ -288,6 +257,9 @@ class TForm1 : public QMainWindow {
     void Image1MouseMove(int x, int y);
     void FrameScrollBarChange();
 
+    TrackSession session_;
+    TextTables Tables;
+    QString openDialogFileName_;
     TForm1Options options_;
     QString configDir_;
     QString lastDialogDir_;

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 namespace pathscope::app {
 namespace {
@@ -34,32 +35,19 @@ bool TForm1::ReadBinCount(int& bins) const {
     return false;
 }
 
-void TForm1::ComputeHistogram(const TTabulka& table, int column, int bins) {
-    if (!IsValidBinCount(bins)) return;
-    gatheredContext_ = Selection();
-    Gathered.Gather(table, column, gatheredContext_);
-    gatheredTable_ = &table;
-    pathscope::ComputeHistogram(Gathered, bins, Histogram, HistogramState);
-}
-
 bool TForm1::RecomputeHistogram(int column) {
     int bins = 0;
     if (!ReadBinCount(bins)) return false;
-    ComputeHistogram(*ViewTable, column, bins);
+    session_.ComputeHistogram(column, bins);
     DrawHistogram();
     SummarizeQuantity();
     return true;
 }
 
-const SelectedValues* TForm1::FreshGather(const TTabulka& table, int column) const {
-    if (gatheredTable_ != &table || Gathered.column() != column || !(gatheredContext_ == Selection()))
-        return nullptr;
-    return &Gathered;
-}
-
 void TForm1::DrawHistogram() {
-    const HistogramPicture picture = PictureOfHistogram(
-        Histogram, HistogramState, SelectedBin, Image1->ClientWidth(), Image1->ClientHeight(), DecimalSep());
+    const HistogramPicture picture =
+        PictureOfHistogram(session_.Histogram(), session_.HistogramState(), session_.SelectedBin(),
+                           Image1->ClientWidth(), Image1->ClientHeight(), DecimalSep());
     Image1->SetCanvas(HistogramImage(picture));
     if (picture.label13Left) Label13->move(Image1->x() + *picture.label13Left, Label13->y());
     Label7->setText(Text(picture.Label7));
@@ -79,13 +67,11 @@ void TForm1::SummarizeQuantity() {
     const std::string above = LangText(lang_row::SummaryAbove);
     const SummaryTexts texts{quantity, caption, minLength, split, mean, deviation, all, below, above};
     const int column = RadioGroup2->ItemIndex() + col::FirstQuantity;
-    const SelectedValues* gathered = FreshGather(*ViewTable, column);
-    const Summary summary =
-        gathered ? pathscope::SummarizeQuantity(*gathered, Histogram, HistogramState.BinCount, SelectedBin,
-                                                Filter.MinLength, texts, DecimalSep())
-                 : pathscope::SummarizeQuantity(*ViewTable, column, Histogram, HistogramState.BinCount,
-                                                SelectedBin, Selection(), texts, DecimalSep());
-    SelectedBin = summary.SelectedBin;
+    const Summary summary = pathscope::SummarizeQuantity(
+        session_.Gathered(session_.Selectors().View, column), session_.Histogram(),
+        session_.HistogramState().BinCount, session_.SelectedBin(), session_.Filter().MinLength, texts,
+        DecimalSep());
+    session_.SetSelectedBin(summary.SelectedBin);
     QStringList lines;
     for (const std::string& line : summary.lines)
         lines << Text(line);
@@ -94,39 +80,31 @@ void TForm1::SummarizeQuantity() {
 
 void TForm1::RadioGroup2Click(int index) {
     Guarded([this, index] {
-        Filter.MinLength = EditInteger(Panel4->Edit4);
-        Filter.MaxM0 = EditValue(Panel4->Edit9);
-        QuantityColumn = index + col::FirstQuantity;
+        ReadFilterEdits(filter_reads::kLengthAndMoment);
+        session_.SetQuantityColumn(index + col::FirstQuantity);
         // The bounds come from the histogram still shown, that of the quantity chosen before.
-        SetBinRangeFilter(SelectedBin);
+        SetBinRangeFilter(session_.SelectedBin());
         RefreshViews();
     });
 }
 
 void TForm1::CheckBox1Click() {
     Guarded([this] {
-        const bool trajectories = CheckBox1->isChecked();
         const auto* yFromSmoothed = findChild<QCheckBox*>(QStringLiteral("CheckBox8"));
         const bool smoothedY = yFromSmoothed && yFromSmoothed->isChecked();
-        if (trajectories) {
-            ViewTable = CheckBox7->isChecked() ? &SmoothedTrajectoryTable : &TrajectoryTable;
-            CorrYTable = smoothedY ? &SmoothedTrajectoryTable : &TrajectoryTable;
-        } else {
-            ViewTable = CheckBox7->isChecked() ? &SmoothedTable : &TrackTable;
-            CorrYTable = smoothedY ? &SmoothedTable : &TrackTable;
-        }
-        Filter.MinLength = EditInteger(Panel4->Edit4);
-        Filter.MaxM0 = EditValue(Panel4->Edit9);
+        session_.SetSelectors(selectors::AfterCheckBox1(session_.Selectors(), CheckBox1->isChecked(),
+                                                        CheckBox7->isChecked(), smoothedY));
+        ReadFilterEdits(filter_reads::kLengthAndMoment);
         RecomputeHistogram(RadioGroup2->ItemIndex() + col::FirstQuantity);
     });
 }
 
 void TForm1::Image1MouseDown(int x, int) {
-    if (!FileLoaded() || HistogramState.BinCount <= 1) return;
+    if (!FileLoaded() || session_.HistogramState().BinCount <= 1) return;
     Guarded([this, x] {
-        SelectedBin = PickedBin(x, HistogramState.BinCount, Image1->ClientWidth());
-        SetBinRangeFilter(SelectedBin);
-        if (!RecomputeHistogram(QuantityColumn)) return;
+        session_.SetSelectedBin(PickedBin(x, session_.HistogramState().BinCount, Image1->ClientWidth()));
+        SetBinRangeFilter(session_.SelectedBin());
+        if (!RecomputeHistogram(session_.QuantityColumn())) return;
         if (!Panel2->isHidden()) DrawCorrelation();
         Draw3DView();
         CountSelectedTrajectories();
@@ -134,12 +112,13 @@ void TForm1::Image1MouseDown(int x, int) {
 }
 
 void TForm1::Image1MouseMove(int x, int) {
-    if (!FileLoaded() || HistogramState.BinCount <= 1) return;
-    const int bin = PickedBin(x, HistogramState.BinCount, Image1->ClientWidth());
-    if (bin < 0 || bin >= HistogramState.BinCount) return;
+    const int binCount = session_.HistogramState().BinCount;
+    if (!FileLoaded() || binCount <= 1) return;
+    const int bin = PickedBin(x, binCount, Image1->ClientWidth());
+    if (bin < 0 || bin >= binCount) return;
     const std::string quantity = RadioGroup2->ChosenText().toStdString();
     const std::optional<HistogramReadout> r =
-        ReadoutOfBin(Histogram, bin, quantity, LangText(lang_row::BinCountPrefix),
+        ReadoutOfBin(session_.Histogram(), bin, quantity, LangText(lang_row::BinCountPrefix),
                      LangText(lang_row::BinSharePrefix), DecimalSep());
     if (!r) return;
     Label10->setText(Text(r->Label10));
@@ -148,10 +127,11 @@ void TForm1::Image1MouseMove(int x, int) {
 }
 
 void TForm1::FrameScrollBarChange() {
+    session_.SetFrameWindow(ScrollBar2->value(), ScrollBar1->value());
     Draw3DView();
-    if (!Panel4->FCB2->isChecked()) return;
+    if (!Panel4->IsTicked(criterion::Frames)) return;
     Guarded([this] {
-        if (!RecomputeHistogram(QuantityColumn)) return;
+        if (!RecomputeHistogram(session_.QuantityColumn())) return;
         if (!Panel2->isHidden()) DrawCorrelation();
         CountSelectedTrajectories();
     });

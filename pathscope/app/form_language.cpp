@@ -34,8 +34,8 @@ void TForm1::SetCaption(const QString& control, const QString& text) {
 void TForm1::ApplyLanguage(int language) {
     if (Tables[TextTables::LangTable].empty()) {
         // The form's own texts stay.
-        setWindowTitle(OpenDialogFileName.isEmpty() ? QStringLiteral("Pathscope")
-                                                    : QStringLiteral("Pathscope ") + OpenDialogFileName);
+        setWindowTitle(openDialogFileName_.isEmpty() ? QStringLiteral("Pathscope")
+                                                     : QStringLiteral("Pathscope ") + openDialogFileName_);
         return;
     }
     const auto row = [&](int r) { return QString::fromStdString(Tables.LangTextIn(language, r)); };
@@ -45,7 +45,7 @@ void TForm1::ApplyLanguage(int language) {
             QString::fromLatin1(step.control.data(), static_cast<qsizetype>(step.control.size()));
         switch (step.action) {
         case LanguageAction::WindowCaption:
-            setWindowTitle(row(step.row) + QLatin1Char(' ') + OpenDialogFileName);
+            setWindowTitle(row(step.row) + QLatin1Char(' ') + openDialogFileName_);
             break;
         case LanguageAction::Text:
             SetCaption(control, row(step.row));

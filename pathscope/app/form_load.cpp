@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -32,11 +33,14 @@ namespace {
 // criterion as before, the file's text dropped.
 class LoadInProgress {
   public:
-    LoadInProgress(QFrame* panel, QProgressBar* bar, bool& minLengthOn, TextTable& dataText)
-        : panel_(panel), minLengthOn_(minLengthOn), before_(minLengthOn), dataText_(dataText) {
+    LoadInProgress(QFrame* panel, QProgressBar* bar, TrackSession& session, TextTable& dataText)
+        : panel_(panel), session_(session), before_(session.Filter().FilterOn[criterion::MinLength]),
+          dataText_(dataText) {
         panel_->show();
-        minLengthOn_ = false;
-        QCoreApplication::processEvents();
+        SetMinLengthOn(false);
+        // Draw the panel now; the user's clicks wait for the end of the load, so that no
+        // handler runs in the middle of it.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         bar->setValue(0);
     }
     LoadInProgress(const LoadInProgress&) = delete;
@@ -45,13 +49,19 @@ class LoadInProgress {
         if (finished_) return;
         dataText_.Clear();
         panel_->hide();
-        minLengthOn_ = before_;
+        SetMinLengthOn(before_);
     }
     void Finished() { finished_ = true; }
 
   private:
+    void SetMinLengthOn(bool on) {
+        FilterSettings f = session_.Filter();
+        f.FilterOn[criterion::MinLength] = on;
+        session_.SetFilter(f);
+    }
+
     QFrame* panel_;
-    bool& minLengthOn_;
+    TrackSession& session_;
     bool before_;
     TextTable& dataText_;
     bool finished_ = false;
@@ -69,10 +79,6 @@ int FramePosition(double frame) {
 }
 
 } // namespace
-
-bool TForm1::FileLoaded() const {
-    return RadioGroup2->isEnabled();
-}
 
 QString TForm1::OpenDialogStartDir() const {
     if (!lastDialogDir_.isEmpty()) return lastDialogDir_;
@@ -98,11 +104,7 @@ DerivedParams TForm1::ReadDerivedParams() const {
 }
 
 void TForm1::RunDerived(const DerivedParams& params) {
-    InvalidateGather();
-    const SelectionContext selection = Selection();
-    Maxima = pathscope::ComputeDerived(
-        TrackTable, TrajectoryTable, params, [this] { StepProgress(); },
-        [&](int row) { return RowPasses(selection, TrackTable, row); });
+    session_.Derive(params, [this] { StepProgress(); });
 }
 
 void TForm1::ComputeDerived() {
@@ -110,25 +112,25 @@ void TForm1::ComputeDerived() {
 }
 
 void TForm1::ShowTrajectoryCount() {
-    const long long largest = static_cast<long long>(TrajectoryTable.size()) - 1;
+    const long long largest = session_.LargestTrajectoryNumber();
     Label21->setText(
         QString::fromStdString(LangText(lang_row::TrajectoryCount) + " = " + lab::FormatInt(largest)));
 }
 
 void TForm1::SetFrameScrollBars() {
-    const SelectionContext selection = Selection();
-    const int m = FramePosition(ColumnMax(TrackTable, col::Frame, RowFilter{selection, TrackTable}));
+    const int m = FramePosition(session_.LargestSelectedFrame());
     const QSignalBlocker block1(ScrollBar1);
     const QSignalBlocker block2(ScrollBar2);
     ScrollBar1->setMaximum(m);
     ScrollBar1->setValue(m);
     ScrollBar2->setMaximum(m);
+    session_.SetFrameWindow(ScrollBar2->value(), ScrollBar1->value());
 }
 
 QString TForm1::ChooseTrackFile() {
     const QString file = options_.chooseFile(OpenDialogStartDir());
     if (file.isEmpty()) return file;
-    OpenDialogFileName = QDir::toNativeSeparators(file);
+    openDialogFileName_ = QDir::toNativeSeparators(file);
     lastDialogDir_ = QFileInfo(file).absolutePath();
     return file;
 }
@@ -138,15 +140,15 @@ void TForm1::LoadTrackFile() {
     if (file.isEmpty()) return;
 
     TextTable& data = Tables[TextTables::DataText];
-    LoadInProgress progress(Panel5, ProgressBar1, Filter.FilterOn[criterion::MinLength], data);
+    LoadInProgress progress(Panel5, ProgressBar1, session_, data);
     data.LoadFromFile(LocalPath(file));
     StepProgress();
-    TTabulka table = ReadTrackTable(data, DecimalSep(), OpenDialogFileName.toStdString());
+    TTabulka table = ReadTrackTable(data, DecimalSep(), openDialogFileName_.toStdString());
     // Every parameter is converted before the track table is replaced, so that a bad edit
     // leaves the previous data whole.
     const DerivedParams params = ReadDerivedParams();
-    const double maxM0 = EditValue(Panel4->Edit9);
-    TrackTable = std::move(table);
+    const double maxM0 = lab::StrToFloat(Panel4->Values().Edit9, DecimalSep());
+    session_.ReplaceTrackTable(std::move(table));
     StepProgress();
     RunDerived(params);
     StepProgress();
@@ -154,12 +156,12 @@ void TForm1::LoadTrackFile() {
 
     EnableAnalysisControls();
     ShowTrajectoryCount();
-    Filter.MaxM0 = maxM0;
+    ChangeFilter([&](FilterSettings& f) { f.MaxM0 = maxM0; });
     SetFrameScrollBars();
     ApplyLanguage(RadioGroup1->ItemIndex());
     data.Clear();
     Panel5->hide();
-    Filter.FilterOn[criterion::MinLength] = true;
+    ChangeFilter([](FilterSettings& f) { f.FilterOn[criterion::MinLength] = true; });
     RefreshViews();
 }
 
@@ -168,14 +170,14 @@ void TForm1::AppendTrackFile() {
     if (file.isEmpty()) return;
 
     TextTable& data = Tables[TextTables::DataText];
-    LoadInProgress progress(Panel5, ProgressBar1, Filter.FilterOn[criterion::MinLength], data);
+    LoadInProgress progress(Panel5, ProgressBar1, session_, data);
     data.Clear();
     data.LoadFromFile(LocalPath(file));
     StepProgress();
-    const TTabulka added = ReadTrackTable(data, DecimalSep(), OpenDialogFileName.toStdString());
+    const TTabulka added = ReadTrackTable(data, DecimalSep(), openDialogFileName_.toStdString());
     const DerivedParams params = ReadDerivedParams();
     // Leaves the track table as it was when the shifted trajectory numbers do not fit.
-    AppendTrackTable(TrackTable, added, OpenDialogFileName.toStdString());
+    session_.AppendTrackTable(added, openDialogFileName_.toStdString());
     StepProgress();
     RunDerived(params);
     progress.Finished();
@@ -183,7 +185,7 @@ void TForm1::AppendTrackFile() {
     SetFrameScrollBars();
     ShowTrajectoryCount();
     data.Clear();
-    Filter.FilterOn[criterion::MinLength] = true;
+    ChangeFilter([](FilterSettings& f) { f.FilterOn[criterion::MinLength] = true; });
     Panel5->hide();
     RefreshViews();
 }

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include <new>
+
 namespace pathscope::app {
 namespace {
 
@@ -58,6 +60,9 @@ bool TForm1::Guarded(const std::function<void()>& action) {
     } catch (const lab::PlatformError& e) {
         ShowError(e.what());
         return false;
+    } catch (const std::bad_alloc&) {
+        ShowError("There is not enough memory to complete this operation; nothing was changed.");
+        return false;
     }
 }
 
@@ -91,26 +96,27 @@ void TForm1::FormCreate() {
     LoadLanguageTable();
     LoadSettings();
     ApplyLanguage(Tables.LanguageIndex);
-    Panel4->ComboBox1->setCurrentIndex(bin_direction::AtOrAbove);
-    ViewTable = CorrYTable = View3DTable = &TrackTable;
-    // The parameters the shape measures were last computed with; the edits may show others.
-    Filter.StraightLineRadius = 1.0;
-    Filter.DensitySquare = 1.0;
+    Panel4->SetBinDirection(bin_direction::AtOrAbove);
+    session_.SetSelectors(TableSelectors{});
     // The ends of the histogram's range stand under the ends of the image.
     Label7->move(Image1->x(), Label7->y());
     Label8->move(Image1->x() + Image1->ClientWidth(), Label8->y());
-    Filter.BinLow = kBinRangeLowest;
-    Filter.BinHigh = kBinRangeHighest;
+    ChangeFilter([](FilterSettings& f) {
+        // The parameters the shape measures were last computed with; the edits may show others.
+        f.StraightLineRadius = 1.0;
+        f.DensitySquare = 1.0;
+        f.BinLow = kBinRangeLowest;
+        f.BinHigh = kBinRangeHighest;
+        f.MaskForFilter = 0;
+        f.RangeInvert = false;
+    });
 
-    Filter.MaskForFilter = 0;
-    Panel4->ComboBox5->clear();
-    Masks = CreateMasks();
+    session_.SetMasks(CreateMasks());
+    QStringList maskNames;
     for (int m = 0; m < kMaskCount; ++m)
-        Panel4->ComboBox5->addItem(Text(MaskName(m)));
-    Panel4->ComboBox5->setCurrentIndex(-1);
-
-    Filter.RangeInvert = false;
-    Panel4->Button28->setText(QStringLiteral("<=x<="));
+        maskNames << Text(MaskName(m));
+    Panel4->SetMaskNames(maskNames);
+    Panel4->ShowRangeInverted(false);
 }
 
 void TForm1::LoadLanguageTable() {
@@ -143,16 +149,13 @@ void TForm1::LoadSettings() {
     Edit3->setText(Text(s.binCount));
     Edit5->setText(Text(s.offsetX));
     Edit6->setText(Text(s.offsetY));
-    Panel4->Edit7->setText(Text(s.straightLineRadius));
-    Panel4->Edit8->setText(Text(s.straightLineMin));
-    Panel4->Edit20->setText(Text(s.densitySquare));
-    Panel4->Edit21->setText(Text(s.densityMin));
-    Panel4->Edit22->setText(Text(s.axisRepeatMin));
+    Panel4->SetStored({Text(s.straightLineRadius), Text(s.straightLineMin), Text(s.densitySquare),
+                       Text(s.densityMin), Text(s.axisRepeatMin)});
     // The constants of the sedimentation radii start the same at every run.
     Edit25->setText(Text(lab::FormatGeneral(1.5E-6, 15, 0, DecimalSep())));
     Edit26->setText(Text(lab::FormatGeneral(145.65, 15, 0, DecimalSep())));
     Edit27->setText(Text(lab::FormatGeneral(200, 15, 0, DecimalSep())));
-    Filter.MinLength = 5;
+    ChangeFilter([](FilterSettings& f) { f.MinLength = 5; });
     if (s.turnAxes) {
         CheckBox2->setChecked(true);
         CheckBox2Click();
@@ -168,11 +171,12 @@ void TForm1::FormClose() {
     s.turnAxes = CheckBox2->isChecked();
     s.offsetX = Text(Edit5);
     s.offsetY = Text(Edit6);
-    s.straightLineRadius = Text(Panel4->Edit7);
-    s.straightLineMin = Text(Panel4->Edit8);
-    s.densitySquare = Text(Panel4->Edit20);
-    s.densityMin = Text(Panel4->Edit21);
-    s.axisRepeatMin = Text(Panel4->Edit22);
+    const FilterPanel::StoredTexts stored = Panel4->Stored();
+    s.straightLineRadius = stored.Edit7.toStdString();
+    s.straightLineMin = stored.Edit8.toStdString();
+    s.densitySquare = stored.Edit20.toStdString();
+    s.densityMin = stored.Edit21.toStdString();
+    s.axisRepeatMin = stored.Edit22.toStdString();
 
     TextTable& settings = Tables[TextTables::SettingsTable];
     settings.Clear();

@@ -70,4 +70,12 @@ void MoveMouse(QWidget* widget, QPoint pos);
 void PressEnter(QWidget* edit);
 void TypeInto(QWidget* edit, const QString& text);
 
+// The control named `name` among the window's children (its panels included); fails the test
+// when there is none.
+template <class W> W* Control(QWidget& window, const char* name) {
+    W* w = window.findChild<W*>(QString::fromLatin1(name));
+    if (!w) qFatal("no control %s", name);
+    return w;
+}
+
 } // namespace pathscope::app::testing

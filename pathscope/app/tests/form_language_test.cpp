@@ -75,9 +75,9 @@ void LanguageTest::captionsPerLanguage() {
     FormHarness h;
     TForm1& w = h.Start();
     ClickItem(w.RadioGroup1, language);
-    QCOMPARE(w.Tables.LanguageIndex, language);
+    QCOMPARE(w.Texts().LanguageIndex, language);
     QCOMPARE(w.Button1->text(), button1);
-    QCOMPARE(w.Panel4->FCB0->text(), fcb0);
+    QCOMPARE(Control<QCheckBox>(w, "FCB0")->text(), fcb0);
     QCOMPARE(w.RadioGroup2->ItemText(22), item22);
     QCOMPARE(w.RadioGroup2->ItemText(27), item27);
     QCOMPARE(w.RadioGroup2->ItemText(6), item6);
@@ -86,7 +86,7 @@ void LanguageTest::captionsPerLanguage() {
     QCOMPARE(w.RadioGroup2->ItemText(28), QStringLiteral("chyba krivosti"));
     QCOMPARE(w.Button4->text(), w.Button8->text());
     // The value-range chooser lists the same names.
-    QCOMPARE(w.Panel4->ComboBox3->itemText(22), item22);
+    QCOMPARE(Control<QComboBox>(w, "ComboBox3")->itemText(22), item22);
     // The caption is the table's text and the file last chosen (none yet).
     QVERIFY(w.windowTitle().startsWith(QStringLiteral("Pathscope")));
     QVERIFY(w.windowTitle().endsWith(u' '));
@@ -113,7 +113,7 @@ void LanguageTest::switchingBackGivesTheSameCaptions() {
 void LanguageTest::valueRangeChooserKeepsItsTextButLosesItsChoice() {
     FormHarness h;
     TForm1& w = h.Start();
-    QComboBox* c = w.Panel4->ComboBox3;
+    QComboBox* c = Control<QComboBox>(w, "ComboBox3");
     QCOMPARE(c->currentIndex(), -1);
     QCOMPARE(c->placeholderText(), QStringLiteral("Select"));
     c->setCurrentIndex(3);

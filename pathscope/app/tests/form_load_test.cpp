@@ -124,11 +124,11 @@ void LoadTest::loadFillsTheTablesInTenSteps() {
     QCOMPARE(h.messages, QStringList());
     QCOMPARE(progress.values, Steps(10, false));
     QVERIFY(w.Panel5->isHidden());
-    QVERIFY(w.Filter.FilterOn[criterion::MinLength]);
+    QVERIFY(w.Session().Filter().FilterOn[criterion::MinLength]);
     // 18 points of trajectories 1, 2 and 5: the trajectory table has rows 0 to 5.
-    QCOMPARE(w.TrackTable.size(), std::size_t{19});
-    QCOMPARE(w.TrajectoryTable.size(), std::size_t{6});
-    QCOMPARE(w.TrackTable.at(7, col::X), 2.0 * 20); // first point of trajectory 2, x 20 pixels
+    QCOMPARE(w.Session().TrackTable().size(), std::size_t{19});
+    QCOMPARE(w.Session().TrajectoryTable().size(), std::size_t{6});
+    QCOMPARE(w.Session().TrackTable().at(7, col::X), 2.0 * 20); // first point of trajectory 2, x 20 pixels
     QCOMPARE(w.Label21->text(), QStringLiteral("Trajectories = 5"));
     QCOMPARE(w.Label22->text(), QStringLiteral("Selected trajectories = 3"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Pathscope – file: ") + file);
@@ -137,15 +137,15 @@ void LoadTest::loadFillsTheTablesInTenSteps() {
     QCOMPARE(w.ScrollBar1->value(), 10);
     QCOMPARE(w.ScrollBar2->maximum(), 10);
     QCOMPARE(w.ScrollBar2->value(), 0);
-    QCOMPARE(w.Filter.MaxM0, 1e6);
-    QCOMPARE(w.Tables[TextTables::DataText].size(), std::size_t{0});
+    QCOMPARE(w.Session().Filter().MaxM0, 1e6);
+    QCOMPARE(w.Texts()[TextTables::DataText].size(), std::size_t{0});
     QCOMPARE(w.Memo1->toPlainText().split(u'\n').size(), 8);
 
     // A second load replaces everything; the bar restarts from 0.
     ProgressRecorder again(w.ProgressBar1);
     h.ClickLoad(h.WriteFile(QStringLiteral("two.txt"), TwoTrajectories()));
     QCOMPARE(again.values, Steps(10, true));
-    QCOMPARE(w.TrackTable.size(), std::size_t{11});
+    QCOMPARE(w.Session().TrackTable().size(), std::size_t{11});
     QCOMPARE(w.Label21->text(), QStringLiteral("Trajectories = 2"));
 }
 
@@ -161,12 +161,12 @@ void LoadTest::appendShiftsTheNewTrajectoriesInNineSteps() {
     QCOMPARE(h.messages, QStringList());
     QCOMPARE(progress.values, Steps(9, true));
     QVERIFY(w.Panel5->isHidden());
-    QCOMPARE(w.TrackTable.size(), std::size_t{19 + 10});
+    QCOMPARE(w.Session().TrackTable().size(), std::size_t{19 + 10});
     // The appended trajectories 1 and 2 follow the largest number 5; their frames follow the
     // largest frame 10 and their point indices the largest index 18.
-    QCOMPARE(w.TrackTable.at(19, col::Trajectory), 6.0);
-    QCOMPARE(w.TrackTable.at(19, col::Frame), 10.0 + 1);
-    QCOMPARE(w.TrackTable.at(19, col::Index), 18.0 + 1);
+    QCOMPARE(w.Session().TrackTable().at(19, col::Trajectory), 6.0);
+    QCOMPARE(w.Session().TrackTable().at(19, col::Frame), 10.0 + 1);
+    QCOMPARE(w.Session().TrackTable().at(19, col::Index), 18.0 + 1);
     QCOMPARE(w.Label21->text(), QStringLiteral("Trajectories = 7"));
     QCOMPARE(w.ScrollBar1->maximum(), 10 + 6); // appended frames up to 6, shifted by 10
     // The caption keeps the file loaded first.
@@ -179,7 +179,7 @@ void LoadTest::cancelledDialogChangesNothing() {
     h.ClickLoad(QString());
     QCOMPARE(h.dialogCalls, 1);
     QCOMPARE(h.messages, QStringList());
-    QVERIFY(w.TrackTable.empty());
+    QVERIFY(w.Session().TrackTable().empty());
     QVERIFY(!w.RadioGroup2->isEnabled());
     QVERIFY(w.Panel5->isHidden());
 }
@@ -213,11 +213,11 @@ void LoadTest::failedLoadKeepsThePreviousData() {
     FormHarness h;
     TForm1& w = h.Start();
     h.ClickLoad(h.WriteFile(QStringLiteral("three.txt"), ThreeTrajectories()));
-    const TTabulka track = w.TrackTable;
-    const TTabulka trajectories = w.TrajectoryTable;
+    const TTabulka track = w.Session().TrackTable();
+    const TTabulka trajectories = w.Session().TrajectoryTable();
     const QString label21 = w.Label21->text();
     const QString memo = w.Memo1->toPlainText();
-    const QString good = w.OpenDialogFileName;
+    const QString good = w.OpenDialogFileName();
     QLineEdit* bad = edit.isEmpty() ? nullptr : w.findChild<QLineEdit*>(edit);
     const QString badBefore = bad ? bad->text() : QString();
     if (bad) TypeInto(bad, QStringLiteral("x"));
@@ -230,22 +230,22 @@ void LoadTest::failedLoadKeepsThePreviousData() {
         h.ClickLoad(path, appending);
         QCOMPARE(h.messages.size(), 1);
         QVERIFY2(h.messages[0].startsWith(message), qPrintable(h.messages[0]));
-        QCOMPARE(w.TrackTable.size(), track.size());
+        QCOMPARE(w.Session().TrackTable().size(), track.size());
         // Byte for byte: the tables hold NaN, which equals nothing.
-        QVERIFY(std::memcmp(track.data(), w.TrackTable.data(), track.size() * sizeof(TrackRow)) == 0);
-        QCOMPARE(w.TrajectoryTable.size(), trajectories.size());
+        QVERIFY(std::memcmp(track.data(), w.Session().TrackTable().data(), track.size() * sizeof(TrackRow)) == 0);
+        QCOMPARE(w.Session().TrajectoryTable().size(), trajectories.size());
         QCOMPARE(w.Label21->text(), label21);
         QCOMPARE(w.Memo1->toPlainText(), memo);
         QVERIFY(w.Panel5->isHidden());
-        QVERIFY(w.Filter.FilterOn[criterion::MinLength]);
-        QCOMPARE(w.Tables[TextTables::DataText].size(), std::size_t{0});
+        QVERIFY(w.Session().Filter().FilterOn[criterion::MinLength]);
+        QCOMPARE(w.Texts()[TextTables::DataText].size(), std::size_t{0});
     }
     // Still usable: with the edit put right, the next load goes through.
     if (bad) bad->setText(badBefore);
     h.messages.clear();
     h.ClickLoad(good);
     QCOMPARE(h.messages, QStringList());
-    QCOMPARE(w.TrackTable.size(), track.size());
+    QCOMPARE(w.Session().TrackTable().size(), track.size());
 }
 
 void LoadTest::failedFirstLoadLeavesTheControlsOff() {
@@ -258,8 +258,8 @@ void LoadTest::failedFirstLoadLeavesTheControlsOff() {
     QVERIFY(!w.RadioGroup2->isEnabled());
     QVERIFY(!w.Button5->isEnabled());
     QVERIFY(w.Panel5->isHidden());
-    QVERIFY(!w.Filter.FilterOn[criterion::MinLength]);
-    QVERIFY(w.TrackTable.empty());
+    QVERIFY(!w.Session().Filter().FilterOn[criterion::MinLength]);
+    QVERIFY(w.Session().TrackTable().empty());
 }
 
 void LoadTest::kinematicsEditsRecomputeALoadedFile() {
@@ -274,25 +274,25 @@ void LoadTest::kinematicsEditsRecomputeALoadedFile() {
 
     TypeInto(w.Edit1, QStringLiteral("3"));
     PressEnter(w.Edit1);
-    QCOMPARE(w.TrackTable.at(1, col::X), 3.0 * 10);
+    QCOMPARE(w.Session().TrackTable().at(1, col::X), 3.0 * 10);
     // Time between frames 2: x grows by 3 micrometres per frame, 1.5 per time unit.
     TypeInto(w.Edit2, QStringLiteral("2"));
     PressEnter(w.Edit2);
-    QCOMPARE(w.TrackTable.at(2, col::Vx), 1.5);
+    QCOMPARE(w.Session().TrackTable().at(2, col::Vx), 1.5);
 
     // Turned axes: x = s (Edit5 + pixel y), y = s (Edit6 - pixel x). Row 1 lies at pixel (10, 20).
     TypeInto(w.Edit5, QStringLiteral("10"));
     TypeInto(w.Edit6, QStringLiteral("100"));
     QTest::mouseClick(w.CheckBox2, Qt::LeftButton);
-    QCOMPARE(w.TrackTable.at(1, col::X), 3.0 * (10 + 20));
-    QCOMPARE(w.TrackTable.at(1, col::Y), 3.0 * (100 - 10));
+    QCOMPARE(w.Session().TrackTable().at(1, col::X), 3.0 * (10 + 20));
+    QCOMPARE(w.Session().TrackTable().at(1, col::Y), 3.0 * (100 - 10));
     QVERIFY(w.Edit5->isEnabled());
 
     // A bad edit stops the computation: nothing changes, the box's edits keep their state.
     TypeInto(w.Edit2, QStringLiteral("1,5,"));
     QTest::mouseClick(w.CheckBox2, Qt::LeftButton);
     QCOMPARE(h.messages, QStringList{QStringLiteral("'1,5,' is not a valid floating point value")});
-    QCOMPARE(w.TrackTable.at(1, col::X), 3.0 * (10 + 20));
+    QCOMPARE(w.Session().TrackTable().at(1, col::X), 3.0 * (10 + 20));
     QVERIFY(w.Edit5->isEnabled());
 }
 

@@ -102,7 +102,7 @@ void SelectionTest::fcbClickReadsTheEditsInOrder() {
     QFETCH(int, bad);
     QFETCH(QString, message);
     LoadedForm f;
-    const FilterSettings before = f.w.Filter;
+    const FilterSettings before = f.w.Session().Filter();
     for (std::size_t i = 0; i < kFcbReads.size(); ++i)
         TypeInto(f.Edit(kFcbReads[i].edit), QString::number(kNewValues[i]));
     if (bad >= 0)
@@ -111,41 +111,41 @@ void SelectionTest::fcbClickReadsTheEditsInOrder() {
     const QString count = f.w.Label22->text();
     QCOMPARE(count, QStringLiteral("Selected trajectories = 3"));
 
-    QTest::mouseClick(f.w.Panel4->FCB1, Qt::LeftButton);
+    QTest::mouseClick(Control<QCheckBox>(f.w, "FCB1"), Qt::LeftButton);
 
     const std::size_t read = bad < 0 ? kFcbReads.size() : static_cast<std::size_t>(bad);
     for (std::size_t i = 0; i < kFcbReads.size(); ++i) {
         const double expected = i < read ? kNewValues[i] : Setting(before, i);
-        QVERIFY2(Setting(f.w.Filter, i) == expected, kFcbReads[i].edit);
+        QVERIFY2(Setting(f.w.Session().Filter(), i) == expected, kFcbReads[i].edit);
     }
     if (bad < 0) {
         QCOMPARE(f.h.messages, QStringList());
-        QVERIFY(f.w.Filter.FilterOn[criterion::MaxMoment]);
+        QVERIFY(f.w.Session().Filter().FilterOn[criterion::MaxMoment]);
         QCOMPARE(f.w.Label22->text(), QStringLiteral("Selected trajectories = 1"));
     } else {
         // The handler stopped at the bad edit: no tick taken over, nothing redrawn.
         QCOMPARE(f.h.messages, QStringList{message});
-        QVERIFY(!f.w.Filter.FilterOn[criterion::MaxMoment]);
+        QVERIFY(!f.w.Session().Filter().FilterOn[criterion::MaxMoment]);
         QCOMPARE(f.w.Label22->text(), count);
     }
 }
 
 void SelectionTest::editsActOnEnterOnly() {
     LoadedForm f;
-    TypeInto(f.w.Panel4->Edit10, QStringLiteral("-5"));
-    QCOMPARE(f.w.Filter.RangeLow, 0.0);
-    PressEnter(f.w.Panel4->Edit10);
-    QCOMPARE(f.w.Filter.RangeLow, -5.0);
+    TypeInto(Control<QLineEdit>(f.w, "Edit10"), QStringLiteral("-5"));
+    QCOMPARE(f.w.Session().Filter().RangeLow, 0.0);
+    PressEnter(Control<QLineEdit>(f.w, "Edit10"));
+    QCOMPARE(f.w.Session().Filter().RangeLow, -5.0);
     // Typed and then ticked: the tick's handler reads the new text.
-    TypeInto(f.w.Panel4->Edit19, QStringLiteral("12"));
-    QTest::mouseClick(f.w.Panel4->FCB4, Qt::LeftButton);
-    QCOMPARE(f.w.Filter.RangeHigh, 12.0);
-    QVERIFY(f.w.Filter.FilterOn[criterion::Range]);
+    TypeInto(Control<QLineEdit>(f.w, "Edit19"), QStringLiteral("12"));
+    QTest::mouseClick(Control<QCheckBox>(f.w, "FCB4"), Qt::LeftButton);
+    QCOMPARE(f.w.Session().Filter().RangeHigh, 12.0);
+    QVERIFY(f.w.Session().Filter().FilterOn[criterion::Range]);
     // No quantity chosen for the range: column 4, y in pixels (20 to 30): nothing lies in
     // -5..12, and the view is empty.
-    QCOMPARE(f.w.Filter.RangeColumn, 4);
+    QCOMPARE(f.w.Session().Filter().RangeColumn, 4);
     QCOMPARE(f.w.Label22->text(), QStringLiteral("Selected trajectories = 0"));
-    QCOMPARE(f.w.HistogramState.CountedRows, 0);
+    QCOMPARE(f.w.Session().HistogramState().CountedRows, 0);
 }
 
 void SelectionTest::binCountBelowOneIsRefused_data() {
@@ -162,19 +162,19 @@ void SelectionTest::binCountBelowOneIsRefused() {
     QFETCH(QString, text);
     QFETCH(QString, message);
     LoadedForm f;
-    const HistogramResults before = f.w.HistogramState;
+    const HistogramResults before = f.w.Session().HistogramState();
     const QString memo = f.w.Memo1->toPlainText();
     TypeInto(f.w.Edit3, text);
     PressEnter(f.w.Edit3);
     QCOMPARE(f.h.messages, QStringList{message});
-    QCOMPARE(f.w.HistogramState.BinCount, before.BinCount);
-    QCOMPARE(f.w.Histogram.size(), static_cast<std::size_t>(before.BinCount));
+    QCOMPARE(f.w.Session().HistogramState().BinCount, before.BinCount);
+    QCOMPARE(f.w.Session().Histogram().size(), static_cast<std::size_t>(before.BinCount));
     QCOMPARE(f.w.Memo1->toPlainText(), memo);
     // The quantity choice refreshes the same way and is refused the same way.
     f.h.messages.clear();
     ClickItem(f.w.RadioGroup2, 1);
     QCOMPARE(f.h.messages, QStringList{message});
-    QCOMPARE(f.w.HistogramState.HistogramColumn, col::X);
+    QCOMPARE(f.w.Session().HistogramState().HistogramColumn, col::X);
 }
 
 void SelectionTest::pickingABinWithTheMouse_data() {
@@ -192,21 +192,21 @@ void SelectionTest::pickingABinWithTheMouse() {
     LoadedForm f;
     TypeInto(f.w.Edit3, QStringLiteral("4"));
     PressEnter(f.w.Edit3);
-    QCOMPARE(f.w.HistogramState.BinCount, 4);
+    QCOMPARE(f.w.Session().HistogramState().BinCount, 4);
     MoveMouse(f.w.Image1, QPoint(x, 100));
-    const HistogramBin b = f.w.Histogram[static_cast<std::size_t>(bin)];
+    const HistogramBin b = f.w.Session().Histogram()[static_cast<std::size_t>(bin)];
     QCOMPARE(f.w.Label10->text(),
              QStringLiteral("x ") + QString::fromStdString(lab::FormatGeneral(b.Centre, 3, 3, '.')));
     QCOMPARE(f.w.Label11->text(), QStringLiteral("Count ") + QString::number(b.Count));
     QVERIFY(f.w.Label12->text().startsWith(QStringLiteral("Share ")));
 
     QTest::mouseClick(f.w.Image1, Qt::RightButton, {}, QPoint(x, 100));
-    QCOMPARE(f.w.SelectedBin, bin);
+    QCOMPARE(f.w.Session().SelectedBin(), bin);
     // The summary splits at the picked bin's centre.
     QCOMPARE(f.MemoLine(3), QStringLiteral("Split value\t") +
                                 QString::fromStdString(lab::FormatGeneral(b.Centre, 4, 4, '.')));
     // With ">=" chosen the bin-range bounds start at that centre.
-    QCOMPARE(f.w.Filter.BinLow, b.Centre);
+    QCOMPARE(f.w.Session().Filter().BinLow, b.Centre);
 }
 
 void SelectionTest::oneBinIgnoresTheMouse() {
@@ -215,7 +215,7 @@ void SelectionTest::oneBinIgnoresTheMouse() {
     PressEnter(f.w.Edit3);
     QCOMPARE(f.w.Label9->text(), QStringLiteral("100%"));
     QTest::mouseClick(f.w.Image1, Qt::LeftButton, {}, QPoint(250, 100));
-    QCOMPARE(f.w.SelectedBin, 0);
+    QCOMPARE(f.w.Session().SelectedBin(), 0);
     MoveMouse(f.w.Image1, QPoint(250, 100));
     QCOMPARE(f.w.Label11->text(), QString());
 }
@@ -224,24 +224,24 @@ void SelectionTest::quantityChoiceAndTrajectorySwitch() {
     LoadedForm f;
     // y runs from 20 to 30 micrometres in every trajectory.
     ClickItem(f.w.RadioGroup2, 1);
-    QCOMPARE(f.w.QuantityColumn, col::Y);
+    QCOMPARE(f.w.Session().QuantityColumn(), col::Y);
     QCOMPARE(f.w.Label7->text(), QStringLiteral("20"));
     QCOMPARE(f.w.Label8->text(), QStringLiteral("30"));
     QCOMPARE(f.MemoLine(0), QStringLiteral("y"));
-    QCOMPARE(f.w.HistogramState.CountedRows, 18);
+    QCOMPARE(f.w.Session().HistogramState().CountedRows, 18);
     // A click on the quantity already chosen is no new choice: nothing is read or redrawn.
-    TypeInto(f.w.Panel4->Edit4, QStringLiteral("abc"));
+    TypeInto(Control<QLineEdit>(f.w, "Edit4"), QStringLiteral("abc"));
     ClickItem(f.w.RadioGroup2, 1);
     QCOMPARE(f.h.messages, QStringList());
-    TypeInto(f.w.Panel4->Edit4, QStringLiteral("5"));
+    TypeInto(Control<QLineEdit>(f.w, "Edit4"), QStringLiteral("5"));
     // Over trajectories: rows 1, 2 and 5 of the trajectory table; 3 and 4 hold no points
     // and fall below the minimum length.
     QTest::mouseClick(f.w.CheckBox1, Qt::LeftButton);
-    QCOMPARE(f.w.ViewTable, &f.w.TrajectoryTable);
-    QCOMPARE(f.w.HistogramState.CountedRows, 3);
+    QCOMPARE(f.w.Session().Selectors().View, TableId::Trajectory);
+    QCOMPARE(f.w.Session().HistogramState().CountedRows, 3);
     QTest::mouseClick(f.w.CheckBox1, Qt::LeftButton);
-    QCOMPARE(f.w.ViewTable, &f.w.TrackTable);
-    QCOMPARE(f.w.HistogramState.CountedRows, 18);
+    QCOMPARE(f.w.Session().Selectors().View, TableId::Track);
+    QCOMPARE(f.w.Session().HistogramState().CountedRows, 18);
 }
 
 void SelectionTest::panelButtonsAndRangeInversion() {
@@ -253,79 +253,79 @@ void SelectionTest::panelButtonsAndRangeInversion() {
     QVERIFY(!f.w.Panel4->isHidden());
 
     // The range -1E3..1E3 of the form holds every pixel y (20 to 30); inverted, none.
-    QTest::mouseClick(f.w.Panel4->FCB4, Qt::LeftButton);
+    QTest::mouseClick(Control<QCheckBox>(f.w, "FCB4"), Qt::LeftButton);
     QCOMPARE(f.w.Label22->text(), QStringLiteral("Selected trajectories = 3"));
-    QTest::mouseClick(f.w.Panel4->Button28, Qt::LeftButton);
-    QCOMPARE(f.w.Panel4->Button28->text(), QStringLiteral("not(<=x<=)"));
-    QVERIFY(f.w.Filter.RangeInvert);
+    QTest::mouseClick(Control<QPushButton>(f.w, "Button28"), Qt::LeftButton);
+    QCOMPARE(Control<QPushButton>(f.w, "Button28")->text(), QStringLiteral("not(<=x<=)"));
+    QVERIFY(f.w.Session().Filter().RangeInvert);
     QCOMPARE(f.w.Label22->text(), QStringLiteral("Selected trajectories = 0"));
-    QTest::mouseClick(f.w.Panel4->Button28, Qt::LeftButton);
-    QCOMPARE(f.w.Panel4->Button28->text(), QStringLiteral("<=x<="));
+    QTest::mouseClick(Control<QPushButton>(f.w, "Button28"), Qt::LeftButton);
+    QCOMPARE(Control<QPushButton>(f.w, "Button28")->text(), QStringLiteral("<=x<="));
     QCOMPARE(f.w.Label22->text(), QStringLiteral("Selected trajectories = 3"));
 
     // OK closes the panel and takes over the range edits.
-    TypeInto(f.w.Panel4->Edit10, QStringLiteral("20"));
-    TypeInto(f.w.Panel4->Edit19, QStringLiteral("22"));
-    QTest::mouseClick(f.w.Panel4->Button14, Qt::LeftButton);
+    TypeInto(Control<QLineEdit>(f.w, "Edit10"), QStringLiteral("20"));
+    TypeInto(Control<QLineEdit>(f.w, "Edit19"), QStringLiteral("22"));
+    QTest::mouseClick(Control<QPushButton>(f.w, "Button14"), Qt::LeftButton);
     QVERIFY(f.w.Panel4->isHidden());
-    QCOMPARE(f.w.Filter.RangeLow, 20.0);
+    QCOMPARE(f.w.Session().Filter().RangeLow, 20.0);
     // Pixel y 20 and 22: two points per trajectory.
-    QCOMPARE(f.w.HistogramState.CountedRows, 6);
+    QCOMPARE(f.w.Session().HistogramState().CountedRows, 6);
 }
 
 void SelectionTest::maskChoosersKeepAValidMask() {
     LoadedForm f;
-    QComboBox* masks = f.w.Panel4->ComboBox5;
+    QComboBox* masks = Control<QComboBox>(f.w, "ComboBox5");
     QCOMPARE(masks->count(), 16);
     QCOMPARE(masks->itemText(15), QStringLiteral("Maska_15"));
     QCOMPARE(masks->currentIndex(), -1);
     // "OUT" before any mask is chosen: the mask in force stays.
-    f.w.Panel4->ComboBox8->setFocus();
-    QTest::keyClick(f.w.Panel4->ComboBox8, Qt::Key_Down);
-    QVERIFY(f.w.Filter.MaskOutside);
-    QCOMPARE(f.w.Filter.MaskForFilter, 0);
+    Control<QComboBox>(f.w, "ComboBox8")->setFocus();
+    QTest::keyClick(Control<QComboBox>(f.w, "ComboBox8"), Qt::Key_Down);
+    QVERIFY(f.w.Session().Filter().MaskOutside);
+    QCOMPARE(f.w.Session().Filter().MaskForFilter, 0);
     masks->setFocus();
     QTest::keyClick(masks, Qt::Key_Down);
     QTest::keyClick(masks, Qt::Key_Down);
-    QCOMPARE(f.w.Filter.MaskForFilter, 1);
+    QCOMPARE(f.w.Session().Filter().MaskForFilter, 1);
 }
 
 void SelectionTest::rangeChooserShowsTheRangeOfItsQuantity() {
     LoadedForm f;
     // x in micrometres (scale 1) from 10 (trajectory 1) to 55 (last point of trajectory 5).
-    f.w.Panel4->ComboBox3->setFocus();
-    QTest::keyClick(f.w.Panel4->ComboBox3, Qt::Key_Down);
-    QCOMPARE(f.w.Filter.RangeColumn, col::X);
-    QCOMPARE(f.w.Panel4->Label4->text(), QStringLiteral("10 - 55"));
+    Control<QComboBox>(f.w, "ComboBox3")->setFocus();
+    QTest::keyClick(Control<QComboBox>(f.w, "ComboBox3"), Qt::Key_Down);
+    QCOMPARE(f.w.Session().Filter().RangeColumn, col::X);
+    QCOMPARE(Control<QLabel>(f.w, "Label4")->text(), QStringLiteral("10 - 55"));
 }
 
 void SelectionTest::frameWindowWithTheScrollBars() {
     LoadedForm f;
-    QTest::mouseClick(f.w.Panel4->FCB2, Qt::LeftButton);
-    QCOMPARE(f.w.HistogramState.CountedRows, 18);
+    QTest::mouseClick(Control<QCheckBox>(f.w, "FCB2"), Qt::LeftButton);
+    QCOMPARE(f.w.Session().HistogramState().CountedRows, 18);
     // Frames up to 4: trajectory 1 (frames 1-6) with four points, trajectory 2 (frames 2-7)
     // with three; trajectory 5 starts at frame 5.
     f.w.ScrollBar1->setValue(4);
-    QCOMPARE(f.w.HistogramState.CountedRows, 7);
+    QCOMPARE(f.w.Session().HistogramState().CountedRows, 7);
     QCOMPARE(f.w.Label22->text(), QStringLiteral("Selected trajectories = 2"));
     // The lower bound above the upper one admits nothing.
     f.w.ScrollBar2->setValue(5);
-    QCOMPARE(f.w.HistogramState.CountedRows, 0);
+    QCOMPARE(f.w.Session().HistogramState().CountedRows, 0);
 }
 
 void SelectionTest::densitySideMustBePositive() {
     LoadedForm f;
-    TypeInto(f.w.Panel4->Edit20, QStringLiteral("0"));
-    PressEnter(f.w.Panel4->Edit20);
+    TypeInto(Control<QLineEdit>(f.w, "Edit20"), QStringLiteral("0"));
+    PressEnter(Control<QLineEdit>(f.w, "Edit20"));
     QCOMPARE(f.h.messages,
              QStringList{QStringLiteral("The size of the test square must be greater than 0.")});
-    QCOMPARE(f.w.TrackTable.at(1, col::Density), 0.0);
+    QCOMPARE(f.w.Session().TrackTable().at(1, col::Density), 0.0);
     // With a side of 1000 every point of the field shares one square.
     f.h.messages.clear();
-    TypeInto(f.w.Panel4->Edit20, QStringLiteral("1000"));
-    PressEnter(f.w.Panel4->Edit20);
+    TypeInto(Control<QLineEdit>(f.w, "Edit20"), QStringLiteral("1000"));
+    PressEnter(Control<QLineEdit>(f.w, "Edit20"));
     QCOMPARE(f.h.messages, QStringList());
-    QCOMPARE(f.w.TrackTable.at(1, col::Density), 18.0);
+    QCOMPARE(f.w.Session().TrackTable().at(1, col::Density), 18.0);
 }
 
 QTEST_MAIN(SelectionTest)

@@ -59,9 +59,9 @@ void StartupTest::settingsRoundTrip() {
     QCOMPARE(h.startupMessages, QStringList());
     QCOMPARE(w.Edit1->text(), scale);
     QCOMPARE(w.RadioGroup1->ItemIndex(), 2);
-    QCOMPARE(w.Tables.LanguageIndex, 2);
+    QCOMPARE(w.Texts().LanguageIndex, 2);
     QCOMPARE(w.Edit3->text(), QStringLiteral("30"));
-    QCOMPARE(w.Panel4->Edit22->text(), QStringLiteral("90"));
+    QCOMPARE(Control<QLineEdit>(w, "Edit22")->text(), QStringLiteral("90"));
     QVERIFY(!w.CheckBox2->isChecked());
     h.Close();
     QCOMPARE(ReadSettingsFile(), written);
@@ -122,7 +122,7 @@ void StartupTest::startupSurvives() {
     QCOMPARE(w.RadioGroup1->ItemIndex(), language);
     QCOMPARE(w.Edit1->text(), scale);
     QCOMPARE(w.Edit5->text(), offset);
-    QCOMPARE(w.Panel4->Edit22->text(), axisRepeat);
+    QCOMPARE(Control<QLineEdit>(w, "Edit22")->text(), axisRepeat);
     // Still usable: a file loads, and the window closes with a full settings file.
     h.ClickLoad(h.WriteFile(QStringLiteral("t.txt"), ThreeTrajectories()));
     QCOMPARE(h.messages, QStringList());
@@ -177,7 +177,7 @@ void StartupTest::withoutLanguageTable() {
              QStringLiteral("Cannot open file \"Jazyk.xls\". No such file or directory"));
     QCOMPARE(w.Button1->text(), QStringLiteral("Button1"));
     QCOMPARE(w.RadioGroup1->title(), QStringLiteral("Jazyk"));
-    QCOMPARE(w.Panel4->FCB0->text(), QStringLiteral("FCB0"));
+    QCOMPARE(Control<QCheckBox>(w, "FCB0")->text(), QStringLiteral("FCB0"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Pathscope"));
     // Loading and switching the language bring no messages either.
     const QString file = h.WriteFile(QStringLiteral("t.txt"), ThreeTrajectories());

@@ -60,22 +60,22 @@ FilterPanel::FilterPanel(const QStringList& quantityNames, QWidget* parent) : QD
         ++row;
     };
 
-    FCB0 = Check(body, "FCB0", QStringLiteral("FCB0"), true);
+    QCheckBox* FCB0 = Check(body, "FCB0", QStringLiteral("FCB0"), true);
     Edit4 = Edit(body, "Edit4", "5");
     addRow(FCB0, {Edit4});
 
-    FCB1 = Check(body, "FCB1", QStringLiteral("FCB1"), false);
+    QCheckBox* FCB1 = Check(body, "FCB1", QStringLiteral("FCB1"), false);
     Edit9 = Edit(body, "Edit9", "1E6");
     addRow(FCB1, {Edit9});
 
-    FCB2 = Check(body, "FCB2", QStringLiteral("FCB2"), false);
+    QCheckBox* FCB2 = Check(body, "FCB2", QStringLiteral("FCB2"), false);
     addRow(FCB2, {});
 
-    FCB3 = Check(body, "FCB3", QStringLiteral("FCB3"), false);
+    QCheckBox* FCB3 = Check(body, "FCB3", QStringLiteral("FCB3"), false);
     ComboBox1 = Chooser(body, "ComboBox1", {QStringLiteral("<"), QStringLiteral(">=")}, -1);
     addRow(FCB3, {ComboBox1});
 
-    FCB4 = Check(body, "FCB4", QStringLiteral("FCB4"), false);
+    QCheckBox* FCB4 = Check(body, "FCB4", QStringLiteral("FCB4"), false);
     ComboBox3 = Chooser(body, "ComboBox3", quantityNames, -1);
     ComboBox3->setPlaceholderText(QStringLiteral("Select"));
     ComboBox3->setMaxVisibleItems(29);
@@ -86,14 +86,14 @@ FilterPanel::FilterPanel(const QStringList& quantityNames, QWidget* parent) : QD
     Label4 = Label(body, "Label4", QString()); // filled when a quantity is chosen
     grid->addWidget(Label4, row++, 1);
 
-    FCB5 = Check(body, "FCB5", QStringLiteral("NN, NS"), false);
+    QCheckBox* FCB5 = Check(body, "FCB5", QStringLiteral("NN, NS"), false);
     ComboBox4 = Chooser(body, "ComboBox4", {QStringLiteral("NN / delka"), QStringLiteral("NS / delka")}, 0);
     Label23 = Label(body, "Label23", QStringLiteral(">"));
     Edit11 = Edit(body, "Edit11", "3");
     Label16 = Label(body, "Label16", QStringLiteral("NS / delka"));
     addRow(FCB5, {ComboBox4, Label23, Edit11, Label16});
 
-    FCB6 = Check(body, "FCB6", QStringLiteral("Maska"), false);
+    QCheckBox* FCB6 = Check(body, "FCB6", QStringLiteral("Maska"), false);
     // List-only: the index of criterion 6 must always name one of the sixteen masks.
     ComboBox5 = Chooser(body, "ComboBox5", {}, -1);
     ComboBox5->setPlaceholderText(QStringLiteral("Select"));
@@ -101,7 +101,7 @@ FilterPanel::FilterPanel(const QStringList& quantityNames, QWidget* parent) : QD
     ComboBox8 = Chooser(body, "ComboBox8", {QStringLiteral("IN"), QStringLiteral("OUT")}, 0);
     addRow(FCB6, {ComboBox5, ComboBox8});
 
-    FCB7 = Check(body, "FCB7", QStringLiteral("Straight line"), false);
+    QCheckBox* FCB7 = Check(body, "FCB7", QStringLiteral("Straight line"), false);
     Label14 = Label(body, "Label14", QStringLiteral("Label14"));
     Edit7 = Edit(body, "Edit7", "1");
     Label15 = Label(body, "Label15", QStringLiteral("Label15"));
@@ -109,7 +109,7 @@ FilterPanel::FilterPanel(const QStringList& quantityNames, QWidget* parent) : QD
     CheckBox4 = Check(body, "CheckBox4", QStringLiteral("see"), true);
     addRow(FCB7, {Label14, Edit7, Label15, Edit8, CheckBox4});
 
-    FCB8 = Check(body, "FCB8", QStringLiteral("Density of pixels"), false);
+    QCheckBox* FCB8 = Check(body, "FCB8", QStringLiteral("Density of pixels"), false);
     Label25 = Label(body, "Label25", QStringLiteral("Size of testsquare"));
     Edit20 = Edit(body, "Edit20", "1");
     Label26 = Label(body, "Label26", QStringLiteral("Points per square"));
@@ -117,7 +117,7 @@ FilterPanel::FilterPanel(const QStringList& quantityNames, QWidget* parent) : QD
     CheckBox5 = Check(body, "CheckBox5", QStringLiteral("see"), true);
     addRow(FCB8, {Label25, Edit20, Label26, Edit21, CheckBox5});
 
-    FCB9 = Check(body, "FCB9", QStringLiteral("x=x or y=y"), false);
+    QCheckBox* FCB9 = Check(body, "FCB9", QStringLiteral("x=x or y=y"), false);
     Label27 = Label(body, "Label27", QStringLiteral("Percentage of length of trajectory, where y=y OR x=x"));
     Edit22 = Edit(body, "Edit22", "90");
     CheckBox6 = Check(body, "CheckBox6", QStringLiteral("see"), true);
@@ -130,13 +130,97 @@ FilterPanel::FilterPanel(const QStringList& quantityNames, QWidget* parent) : QD
 
     fcb_ = {FCB0, FCB1, FCB2, FCB3, FCB4, FCB5, FCB6, FCB7, FCB8, FCB9};
     setWidget(body);
+    Connect();
 }
 
-std::array<bool, 10> FilterPanel::Ticks() const {
-    std::array<bool, 10> ticks{};
-    for (std::size_t i = 0; i < ticks.size(); ++i)
-        ticks[i] = fcb_[i]->isChecked();
-    return ticks;
+void FilterPanel::Connect() {
+    for (int i = 0; i < criterion::Count; ++i)
+        connect(fcb_[static_cast<std::size_t>(i)], &QCheckBox::clicked, this,
+                [this, i] { emit CriterionClicked(i); });
+    connect(Button14, &QPushButton::clicked, this, &FilterPanel::OkClicked);
+    connect(Edit4, &QLineEdit::returnPressed, this, &FilterPanel::LengthOrMomentEntered);
+    connect(Edit9, &QLineEdit::returnPressed, this, &FilterPanel::LengthOrMomentEntered);
+    connect(ComboBox1, &QComboBox::activated, this, &FilterPanel::BinDirectionChosen);
+    connect(ComboBox3, &QComboBox::activated, this, &FilterPanel::RangeQuantityChosen);
+    connect(Edit10, &QLineEdit::returnPressed, this, &FilterPanel::RangeEntered);
+    connect(Edit19, &QLineEdit::returnPressed, this, &FilterPanel::RangeEntered);
+    connect(Button28, &QPushButton::clicked, this, &FilterPanel::InvertClicked);
+    connect(ComboBox4, &QComboBox::activated, this, &FilterPanel::UpDownChosen);
+    connect(Edit11, &QLineEdit::returnPressed, this, &FilterPanel::UpDownEntered);
+    connect(ComboBox5, &QComboBox::activated, this, &FilterPanel::MaskChosen);
+    connect(ComboBox8, &QComboBox::activated, this, &FilterPanel::MaskChosen);
+    connect(Edit7, &QLineEdit::returnPressed, this, &FilterPanel::StraightLineRadiusEntered);
+    connect(Edit8, &QLineEdit::returnPressed, this, &FilterPanel::StraightLineMinEntered);
+    connect(Edit20, &QLineEdit::returnPressed, this, &FilterPanel::DensitySquareEntered);
+    connect(Edit21, &QLineEdit::returnPressed, this, &FilterPanel::DensityMinEntered);
+    connect(Edit22, &QLineEdit::returnPressed, this, &FilterPanel::AxisRepeatMinEntered);
+    for (QCheckBox* see : {CheckBox4, CheckBox5, CheckBox6})
+        connect(see, &QCheckBox::clicked, this, &FilterPanel::SeeClicked);
+}
+
+FilterPanelValues FilterPanel::Values() const {
+    FilterPanelValues v;
+    for (std::size_t i = 0; i < fcb_.size(); ++i)
+        v.ticks[i] = fcb_[i]->isChecked();
+    const auto text = [](const QLineEdit* e) { return e->text().toStdString(); };
+    v.Edit4 = text(Edit4);
+    v.Edit9 = text(Edit9);
+    v.Edit10 = text(Edit10);
+    v.Edit19 = text(Edit19);
+    v.Edit11 = text(Edit11);
+    v.Edit7 = text(Edit7);
+    v.Edit8 = text(Edit8);
+    v.Edit20 = text(Edit20);
+    v.Edit21 = text(Edit21);
+    v.Edit22 = text(Edit22);
+    v.ComboBox1 = ComboBox1->currentIndex();
+    v.ComboBox3 = ComboBox3->currentIndex();
+    v.ComboBox4 = ComboBox4->currentIndex();
+    v.ComboBox5 = ComboBox5->currentIndex();
+    v.ComboBox8 = ComboBox8->currentIndex();
+    v.CheckBox4 = CheckBox4->isChecked();
+    v.CheckBox5 = CheckBox5->isChecked();
+    v.CheckBox6 = CheckBox6->isChecked();
+    return v;
+}
+
+bool FilterPanel::IsTicked(int criterion) const {
+    return fcb_[static_cast<std::size_t>(criterion)]->isChecked();
+}
+
+FilterPanel::StoredTexts FilterPanel::Stored() const {
+    return {Edit7->text(), Edit8->text(), Edit20->text(), Edit21->text(), Edit22->text()};
+}
+
+void FilterPanel::SetStored(const StoredTexts& t) {
+    Edit7->setText(t.Edit7);
+    Edit8->setText(t.Edit8);
+    Edit20->setText(t.Edit20);
+    Edit21->setText(t.Edit21);
+    Edit22->setText(t.Edit22);
+}
+
+void FilterPanel::SetMaskNames(const QStringList& names) {
+    ComboBox5->clear();
+    ComboBox5->addItems(names);
+    ComboBox5->setCurrentIndex(-1);
+}
+
+void FilterPanel::SetBinDirection(int comboBox1Index) {
+    ComboBox1->setCurrentIndex(comboBox1Index);
+}
+
+void FilterPanel::ShowRangeBounds(const QString& text) {
+    Label4->setText(text);
+}
+
+void FilterPanel::ShowRangeInverted(bool inverted) {
+    Button28->setText(inverted ? QStringLiteral("not(<=x<=)") : QStringLiteral("<=x<="));
+}
+
+void FilterPanel::ShowComparedShare(int comboBox4Index) {
+    if (comboBox4Index == 0 || comboBox4Index == 1)
+        Label16->setText(comboBox4Index == 0 ? QStringLiteral("NS / delka") : QStringLiteral("NN / delka"));
 }
 
 void FilterPanel::SetQuantityNames(const QStringList& names) {

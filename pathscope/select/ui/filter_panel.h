@@ -2,8 +2,12 @@
 // Panel4, the filter panel: one row per selection criterion, its check box FCBi first, then
 // the edits and choosers of that criterion, and Button14 ("OK") at the bottom.
 //
-// The panel only holds the controls. The window reads them in the order its handlers need
-// (each handler stops at the first edit that is not a number) and keeps the settings.
+// The panel converts between its controls and plain values: Values() gives what it shows
+// (ticks, edit texts, chosen items), the Show... calls put results on it, and each control
+// event is a signal of its own. The window decides what an event does; the order in which the
+// edits are read is in filter_edits.h.
+
+#include "pathscope/select/filter_edits.h"
 
 #include <QDockWidget>
 #include <QStringList>
@@ -24,66 +28,78 @@ class FilterPanel : public QDockWidget {
     // `quantityNames`: the 29 quantity labels, item k naming column k + 5 (ComboBox3's list).
     FilterPanel(const QStringList& quantityNames, QWidget* parent = nullptr);
 
-    // FCB0..FCB9, the check boxes of criteria 0..9.
-    QCheckBox* FCB(int criterion) const { return fcb_[static_cast<std::size_t>(criterion)]; }
-    // Whether each FCBi is ticked.
-    std::array<bool, 10> Ticks() const;
+    FilterPanelValues Values() const;
+    bool IsTicked(int criterion) const;
+
+    // The texts the settings file keeps: Edit7, Edit8, Edit20, Edit21, Edit22.
+    struct StoredTexts {
+        QString Edit7, Edit8, Edit20, Edit21, Edit22;
+    };
+    StoredTexts Stored() const;
+    void SetStored(const StoredTexts& texts);
 
     // Replaces ComboBox3's list, keeping the text it shows but choosing no item.
     void SetQuantityNames(const QStringList& names);
+    // The sixteen mask names of ComboBox5, none chosen.
+    void SetMaskNames(const QStringList& names);
+    void SetBinDirection(int comboBox1Index);
+    // Label4: the smallest and largest selected value of the range criterion's quantity.
+    void ShowRangeBounds(const QString& text);
+    // Button28's caption: "<=x<=" or "not(<=x<=)".
+    void ShowRangeInverted(bool inverted);
+    // Label16 names the share the chosen one of ComboBox4 is compared with.
+    void ShowComparedShare(int comboBox4Index);
 
-    // Criterion 0: minimum trajectory length (integer).
-    QCheckBox* FCB0;
+  signals:
+    void CriterionClicked(int criterion); // FCB0..FCB9
+    void OkClicked();                     // Button14
+    void LengthOrMomentEntered();         // Enter in Edit4 or Edit9
+    void BinDirectionChosen();            // ComboBox1
+    void RangeQuantityChosen();           // ComboBox3
+    void RangeEntered();                  // Enter in Edit10 or Edit19
+    void InvertClicked();                 // Button28
+    void UpDownChosen();                  // ComboBox4
+    void UpDownEntered();                 // Enter in Edit11
+    void MaskChosen();                    // ComboBox5 or ComboBox8
+    void StraightLineRadiusEntered();     // Enter in Edit7
+    void StraightLineMinEntered();        // Enter in Edit8
+    void DensitySquareEntered();          // Enter in Edit20
+    void DensityMinEntered();             // Enter in Edit21
+    void AxisRepeatMinEntered();          // Enter in Edit22
+    void SeeClicked();                    // CheckBox4, CheckBox5 or CheckBox6
+
+  private:
+    void Connect();
+
+    std::array<QCheckBox*, criterion::Count> fcb_{};
     QLineEdit* Edit4;
-    // Criterion 1: largest zeroth moment.
-    QCheckBox* FCB1;
     QLineEdit* Edit9;
-    // Criterion 2: frame window of the two scroll bars on the 3D panel.
-    QCheckBox* FCB2;
-    // Criterion 3: below ("<") or from (">=") the centre of the picked histogram bin.
-    QCheckBox* FCB3;
     QComboBox* ComboBox1;
-    // Criterion 4: value range of a chosen quantity.
-    QCheckBox* FCB4;
     QComboBox* ComboBox3;
     QLineEdit* Edit10;
     QPushButton* Button28;
     QLineEdit* Edit19;
-    QLabel* Label4; // smallest and largest selected value of the chosen quantity
-    // Criterion 5: shares of upward and downward steps.
-    QCheckBox* FCB5;
+    QLabel* Label4;
     QComboBox* ComboBox4;
     QLabel* Label23;
     QLineEdit* Edit11;
     QLabel* Label16;
-    // Criterion 6: inside or outside a mask.
-    QCheckBox* FCB6;
     QComboBox* ComboBox5;
     QComboBox* ComboBox8;
-    // Criterion 7: straight-line measure (radius, threshold).
-    QCheckBox* FCB7;
     QLabel* Label14;
     QLineEdit* Edit7;
     QLabel* Label15;
     QLineEdit* Edit8;
     QCheckBox* CheckBox4;
-    // Criterion 8: density of pixels (side of the test square, threshold).
-    QCheckBox* FCB8;
     QLabel* Label25;
     QLineEdit* Edit20;
     QLabel* Label26;
     QLineEdit* Edit21;
     QCheckBox* CheckBox5;
-    // Criterion 9: share of the trajectory on one pixel row or column.
-    QCheckBox* FCB9;
     QLabel* Label27;
     QLineEdit* Edit22;
     QCheckBox* CheckBox6;
-
     QPushButton* Button14;
-
-  private:
-    std::array<QCheckBox*, 10> fcb_{};
 };
 
 } // namespace pathscope

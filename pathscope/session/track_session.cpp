@@ -1,0 +1,139 @@
+#include "pathscope/session/track_session.h"
+
+#include "pathscope/core/track_file.h"
+
+namespace pathscope {
+
+TrackSession::TrackSession() : masks_(CreateMasks()) {}
+
+TTabulka& TrackSession::EditTable(TableId id) noexcept {
+    Bump();
+    return tables_[static_cast<std::size_t>(id)];
+}
+
+void TrackSession::SetSelectors(TableSelectors s) noexcept {
+    if (s == selectors_) return;
+    selectors_ = s;
+    Bump();
+}
+
+void TrackSession::SetFilter(const FilterSettings& f) noexcept {
+    if (f == filter_) return;
+    filter_ = f;
+    Bump();
+}
+
+void TrackSession::SetFrameWindow(int low, int high) noexcept {
+    if (low == frameLow_ && high == frameHigh_) return;
+    frameLow_ = low;
+    frameHigh_ = high;
+    Bump();
+}
+
+void TrackSession::SetQuantityColumn(int column) noexcept {
+    if (column == quantityColumn_) return;
+    quantityColumn_ = column;
+    Bump();
+}
+
+void TrackSession::SetMasks(const MaskSet& masks) {
+    masks_ = masks;
+    Bump();
+}
+
+void TrackSession::SetBinRangeFilter(int bin, int comboBox1Index) noexcept {
+    FilterSettings f = filter_;
+    pathscope::SetBinRangeFilter(f, histogram_, bin, comboBox1Index);
+    SetFilter(f);
+}
+
+SelectionContext TrackSession::Selection() const noexcept {
+    SelectionContext c;
+    c.settings = filter_;
+    c.ScrollBar2Position = frameLow_;
+    c.ScrollBar1Position = frameHigh_;
+    c.QuantityColumn = quantityColumn_;
+    c.masks = &masks_;
+    c.trackTable = &TrackTable();
+    return c;
+}
+
+void TrackSession::DropDerivedTables() noexcept {
+    for (TableId id :
+         {TableId::Smoothed, TableId::SmoothedTrajectory, TableId::Radial, TableId::RadialSmoothed})
+        tables_[static_cast<std::size_t>(id)] = TTabulka();
+    selectors_ = selectors::WithoutDerivedTables(selectors_);
+}
+
+void TrackSession::ReplaceTrackTable(TTabulka table) noexcept {
+    tables_[static_cast<std::size_t>(TableId::Track)] = std::move(table);
+    DropDerivedTables();
+    fileLoaded_ = true;
+    Bump();
+}
+
+void TrackSession::AppendTrackTable(const TTabulka& added, const std::string& fileName) {
+    pathscope::AppendTrackTable(tables_[static_cast<std::size_t>(TableId::Track)], added, fileName);
+    DropDerivedTables();
+    Bump();
+}
+
+void TrackSession::Derive(const DerivedParams& params, const std::function<void()>& stepProgress) {
+    Bump();
+    const SelectionContext selection = Selection();
+    TTabulka& track = tables_[static_cast<std::size_t>(TableId::Track)];
+    maxima_ =
+        pathscope::ComputeDerived(track, tables_[static_cast<std::size_t>(TableId::Trajectory)], params,
+                                  stepProgress, [&](int row) { return RowPasses(selection, track, row); });
+}
+
+long long TrackSession::LargestTrajectoryNumber() const noexcept {
+    return static_cast<long long>(TrajectoryTable().size()) - 1;
+}
+
+double TrackSession::LargestSelectedFrame() const noexcept {
+    const SelectionContext selection = Selection();
+    return ColumnMax(TrackTable(), col::Frame, RowFilter{selection, TrackTable()});
+}
+
+void TrackSession::ComputeStraightLine(double radiusMicrometres) {
+    Bump();
+    pathscope::ComputeStraightLine(tables_[static_cast<std::size_t>(TableId::Track)],
+                                   tables_[static_cast<std::size_t>(TableId::Trajectory)], radiusMicrometres);
+}
+
+DensityStatus TrackSession::ComputePixelDensity(double sideMicrometres) {
+    Bump();
+    return pathscope::ComputePixelDensity(tables_[static_cast<std::size_t>(TableId::Track)], sideMicrometres);
+}
+
+void TrackSession::ComputeAxisRepeat() {
+    Bump();
+    pathscope::ComputeAxisRepeat(tables_[static_cast<std::size_t>(TableId::Track)],
+                                 tables_[static_cast<std::size_t>(TableId::Trajectory)]);
+}
+
+const SelectedValues& TrackSession::Gathered(TableId id, int column) const {
+    const GatherKey key{revision_, id, column};
+    if (!(gatheredKey_ == key)) {
+        gatheredKey_ = GatherKey{}; // a failed gather leaves nothing cached
+        gathered_.Gather(Table(id), column, Selection());
+        gatheredKey_ = key;
+    }
+    return gathered_;
+}
+
+int TrackSession::ComputeHistogram(int column, int bins) {
+    if (!IsValidBinCount(bins)) return 0;
+    return pathscope::ComputeHistogram(Gathered(selectors_.View, column), bins, histogram_, histogramState_);
+}
+
+int TrackSession::CountSelectedTrajectories() const {
+    // Any column's gather of the track table counted the same rows.
+    if (gatheredKey_.revision == revision_ && gatheredKey_.table == TableId::Track)
+        return gathered_.trajectories();
+    const SelectionContext selection = Selection();
+    return pathscope::CountSelectedTrajectories(TrackTable(), RowFilter{selection, TrackTable()});
+}
+
+} // namespace pathscope
