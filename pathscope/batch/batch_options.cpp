@@ -3,43 +3,13 @@
 #include "numbers/number_text.h"
 
 #include <algorithm>
+#include <span>
+#include <string_view>
 
 namespace pathscope::batch {
-
-const char* const kBatchUsage =
-    "Usage: pathscope-batch [OPTIONS] FILE [FILE...]\n"
-    "Loads the first track file, appends the others (point indices, trajectory numbers and\n"
-    "frames shifted), computes the derived quantities and writes one tab-separated table.\n"
-    "\n"
-    "  --scale S            micrometres per pixel (default 1)\n"
-    "  --dt T               time between frames (default 1)\n"
-    "  --turn OX OY         turned axes with the offsets OX and OY\n"
-    "  --shape R SIDE       compute the trajectory-shape measures (columns 36-38) with\n"
-    "                       radius R and test-square side SIDE\n"
-    "  --trajectories       work on the trajectory table (one row per trajectory number)\n"
-    "                       instead of the point table\n"
-    "  -o FILE              write to FILE instead of standard output\n"
-    "\n"
-    "Selection (every criterion is off unless named):\n"
-    "  --min-length N       minimum trajectory length N points\n"
-    "  --max-m0 M           largest zeroth moment M\n"
-    "  --frames LO HI       frames from LO to HI\n"
-    "  --range COL LO HI    LO <= column COL (5-33) <= HI; with --invert the other rows\n"
-    "  --selected           write only the rows that pass the selection\n"
-    "  --histogram COL BINS write the histogram table (centre, count, PDF, x/SD) of column\n"
-    "                       COL over the selected rows instead of the table\n"
-    "  --summary COL BINS SPLITBIN  write the eight-line statistics summary of column COL,\n"
-    "                       split at the centre of bin SPLITBIN of BINS bins\n"
-    "  --help               show this text\n";
-
 namespace {
 
-// Options of the full interface that this build does not offer yet, with their value counts.
-struct PendingOption {
-    const char* name;
-    int values;
-};
-const PendingOption kPending[] = {{"--smooth", 2}, {"--radial", 2}, {"--radii", 3}};
+using Values = std::span<const std::string>;
 
 // A real number written with a decimal point or a decimal comma.
 bool ParseReal(const std::string& text, double& out) {
@@ -48,129 +18,242 @@ bool ParseReal(const std::string& text, double& out) {
     return lab::TryStrToFloat(s, '.', out);
 }
 
-std::string NotReal(const std::string& text, const std::string& option) {
-    return "'" + text + "' is not a valid floating point value (" + option + ")";
+std::string NotReal(const std::string& text, std::string_view option) {
+    return "'" + text + "' is not a valid floating point value (" + std::string(option) + ")";
 }
 
-std::string NotInteger(const std::string& text, const std::string& option) {
-    return "'" + text + "' is not a valid integer value (" + option + ")";
-}
-
-bool ParseWhole(const std::string& text, int& out) {
-    return lab::TryStrToInt(text, out);
+std::string NotInteger(const std::string& text, std::string_view option) {
+    return "'" + text + "' is not a valid integer value (" + std::string(option) + ")";
 }
 
 bool IsQuantityColumn(int column) {
     return column >= col::FirstQuantity && column <= col::LastQuantity;
 }
 
+// Each reader converts one value and returns the message of a bad one (empty when good).
+std::string Real(const std::string& text, std::string_view option, double& out) {
+    return ParseReal(text, out) ? std::string() : NotReal(text, option);
+}
+
+std::string Whole(const std::string& text, std::string_view option, int& out) {
+    return lab::TryStrToInt(text, out) ? std::string() : NotInteger(text, option);
+}
+
+std::string QuantityColumn(const std::string& text, std::string_view option, int& out) {
+    if (std::string e = Whole(text, option, out); !e.empty()) return e;
+    if (!IsQuantityColumn(out)) return std::string(option) + ": column " + text + " is not one of 5 to 33";
+    return {};
+}
+
+// Runs the readers in order and stops at the first message.
+template <class... Readers> std::string First(Readers&&... readers) {
+    std::string e;
+    ((e.empty() ? (void)(e = readers()) : (void)0), ...);
+    return e;
+}
+
+std::string BinCount(std::string_view option, int bins) {
+    if (bins < 1) return std::string(option) + ": the number of bins must be at least 1";
+    return {};
+}
+
+// One option of the command line: its name, the number of values it takes, the names of its
+// values and its help text for the usage, and what it does with its values (null: an option
+// of the full interface that this build does not offer yet).
+struct OptionSpec {
+    std::string_view name;
+    int values;
+    std::string_view valueNames;
+    std::string_view help; // lines after the first are indented in the usage
+    std::string (*apply)(Values v, std::string_view name, BatchOptions& o);
+    std::string_view missing = {}; // message when values are missing; empty: "needs ... value(s)"
+    bool section = false;          // the usage starts the selection section before this option
+};
+
+const OptionSpec kOptions[] = {
+    {"--scale", 1, "S", "micrometres per pixel (default 1)",
+     [](Values v, std::string_view n, BatchOptions& o) { return Real(v[0], n, o.derived.scale); }},
+    {"--dt", 1, "T", "time between frames (default 1)",
+     [](Values v, std::string_view n, BatchOptions& o) { return Real(v[0], n, o.derived.dt); }},
+    {"--turn", 2, "OX OY", "turned axes with the offsets OX and OY",
+     [](Values v, std::string_view n, BatchOptions& o) {
+         o.derived.turnAxes = true;
+         return First([&] { return Real(v[0], n, o.derived.offsetX); },
+                      [&] { return Real(v[1], n, o.derived.offsetY); });
+     }},
+    {"--shape", 2, "R SIDE",
+     "compute the trajectory-shape measures (columns 36-38) with\nradius R and test-square side SIDE",
+     [](Values v, std::string_view n, BatchOptions& o) {
+         ShapeRequest shape;
+         std::string e =
+             First([&] { return Real(v[0], n, shape.radius); }, [&] { return Real(v[1], n, shape.side); });
+         if (e.empty() && !(shape.side > 0)) e = "--shape: the side of the test square must be more than 0";
+         o.shape = shape;
+         return e;
+     }},
+    {"--trajectories", 0, "",
+     "work on the trajectory table (one row per trajectory number)\ninstead of the point table",
+     [](Values, std::string_view, BatchOptions& o) {
+         o.trajectories = true;
+         return std::string();
+     }},
+    {"-o", 1, "FILE", "write to FILE instead of standard output",
+     [](Values v, std::string_view, BatchOptions& o) {
+         o.outputPath = v[0];
+         return std::string();
+     },
+     "-o needs a file name"},
+    {"--min-length",
+     1,
+     "N",
+     "minimum trajectory length N points",
+     [](Values v, std::string_view n, BatchOptions& o) {
+         int length = 0;
+         std::string e = Whole(v[0], n, length);
+         o.selection.minLength = length;
+         return e;
+     },
+     {},
+     true},
+    {"--max-m0", 1, "M", "largest zeroth moment M",
+     [](Values v, std::string_view n, BatchOptions& o) {
+         double m = 0;
+         std::string e = Real(v[0], n, m);
+         o.selection.maxM0 = m;
+         return e;
+     }},
+    {"--frames", 2, "LO HI", "frames from LO to HI",
+     [](Values v, std::string_view n, BatchOptions& o) {
+         int lo = 0, hi = 0;
+         std::string e = First([&] { return Whole(v[0], n, lo); }, [&] { return Whole(v[1], n, hi); });
+         o.selection.framesLow = lo;
+         o.selection.framesHigh = hi;
+         return e;
+     }},
+    {"--range", 3, "COL LO HI", "LO <= column COL (5-33) <= HI; with --invert the other rows",
+     [](Values v, std::string_view n, BatchOptions& o) {
+         int column = 0;
+         std::string e = First([&] { return QuantityColumn(v[0], n, column); },
+                               [&] { return Real(v[1], n, o.selection.rangeLow); },
+                               [&] { return Real(v[2], n, o.selection.rangeHigh); });
+         o.selection.rangeColumn = column;
+         return e;
+     }},
+    {"--invert", 0, "", "",
+     [](Values, std::string_view, BatchOptions& o) {
+         o.selection.invert = true;
+         return std::string();
+     }},
+    {"--selected", 0, "", "write only the rows that pass the selection",
+     [](Values, std::string_view, BatchOptions& o) {
+         o.selectedOnly = true;
+         return std::string();
+     }},
+    {"--histogram", 2, "COL BINS",
+     "write the histogram table (centre, count, PDF, x/SD) of column\nCOL over the selected rows instead of "
+     "the table",
+     [](Values v, std::string_view n, BatchOptions& o) {
+         HistogramRequest h;
+         std::string e = First([&] { return QuantityColumn(v[0], n, h.column); },
+                               [&] { return Whole(v[1], n, h.bins); }, [&] { return BinCount(n, h.bins); });
+         o.histogram = h;
+         return e;
+     }},
+    {"--summary", 3, "COL BINS SPLITBIN",
+     "write the eight-line statistics summary of column COL,\nsplit at the centre of bin SPLITBIN of BINS "
+     "bins",
+     [](Values v, std::string_view n, BatchOptions& o) {
+         SummaryRequest s;
+         std::string e =
+             First([&] { return QuantityColumn(v[0], n, s.column); }, [&] { return Whole(v[1], n, s.bins); },
+                   [&] { return BinCount(n, s.bins); }, [&] { return Whole(v[2], n, s.splitBin); },
+                   [&]() -> std::string {
+                       return s.splitBin < 0 ? "--summary: the split bin must be 0 or more" : "";
+                   });
+         o.summary = s;
+         return e;
+     }},
+    {"--smooth", 2, "L K", "", nullptr},
+    {"--radial", 2, "X0 Y0", "", nullptr},
+    {"--radii", 3, "MU RHOHE RHOP", "", nullptr},
+};
+
+std::string NeedsValues(const OptionSpec& o) {
+    if (!o.missing.empty()) return std::string(o.missing);
+    static const char* const kCounts[] = {"", "a value", "two values", "three values", "four values"};
+    return std::string(o.name) + " needs " + kCounts[std::min(o.values, 4)];
+}
+
+std::string MakeUsage() {
+    std::string u = "Usage: pathscope-batch [OPTIONS] FILE [FILE...]\n"
+                    "Loads the first track file, appends the others (point indices, trajectory numbers and\n"
+                    "frames shifted), computes the derived quantities and writes one tab-separated table.\n"
+                    "\n";
+    constexpr std::size_t kHelpColumn = 23;
+    for (const OptionSpec& o : kOptions) {
+        if (!o.apply || o.help.empty()) continue;
+        if (o.section) u += "\nSelection (every criterion is off unless named):\n";
+        std::string head = "  ";
+        head.append(o.name);
+        if (!o.valueNames.empty()) head.append(1, ' ').append(o.valueNames);
+        head.append(head.size() + 1 < kHelpColumn ? kHelpColumn - head.size() : 2, ' ');
+        std::string help(o.help);
+        for (std::size_t p = help.find('\n'); p != std::string::npos;
+             p = help.find('\n', p + 1 + kHelpColumn))
+            help.insert(p + 1, kHelpColumn, ' ');
+        u += head + help + "\n";
+    }
+    u += "  --help               show this text\n";
+    return u;
+}
+
 } // namespace
+
+const std::string& BatchUsage() {
+    static const std::string usage = MakeUsage();
+    return usage;
+}
 
 ParseResult ParseBatchArguments(const std::vector<std::string>& args) {
     ParseResult result;
-    BatchOptions o;
-    auto fail = [&](std::string message) {
-        result.error = std::move(message);
+    // Asking for help is answered whatever else the command line holds.
+    if (std::any_of(args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; })) {
+        result.help = true;
         return result;
-    };
+    }
+    BatchOptions o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto need = [&](std::size_t count) { return i + count < args.size(); };
-        auto real = [&](std::size_t k, double& out) { return ParseReal(args[i + k], out); };
-        if (a == "--help" || a == "-h") {
-            result.help = true;
-            return result;
-        } else if (a == "--scale" || a == "--dt") {
-            double v = 0;
-            if (!need(1)) return fail(a + " needs a value");
-            if (!real(1, v)) return fail(NotReal(args[i + 1], a));
-            (a == "--scale" ? o.derived.scale : o.derived.dt) = v;
-            i += 1;
-        } else if (a == "--turn") {
-            if (!need(2)) return fail("--turn needs two values");
-            if (!real(1, o.derived.offsetX)) return fail(NotReal(args[i + 1], a));
-            if (!real(2, o.derived.offsetY)) return fail(NotReal(args[i + 2], a));
-            o.derived.turnAxes = true;
-            i += 2;
-        } else if (a == "--min-length" || a == "--max-m0") {
-            if (!need(1)) return fail(a + " needs a value");
-            if (a == "--min-length") {
-                int n = 0;
-                if (!ParseWhole(args[i + 1], n)) return fail(NotInteger(args[i + 1], a));
-                o.selection.minLength = n;
-            } else {
-                double m = 0;
-                if (!real(1, m)) return fail(NotReal(args[i + 1], a));
-                o.selection.maxM0 = m;
+        const auto* spec = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                        [&](const OptionSpec& s) { return s.name == a; });
+        if (spec == std::end(kOptions)) {
+            if (a.size() > 1 && a[0] == '-') {
+                result.error = "unknown option " + a;
+                return result;
             }
-            i += 1;
-        } else if (a == "--frames") {
-            if (!need(2)) return fail("--frames needs two values");
-            int lo = 0, hi = 0;
-            if (!ParseWhole(args[i + 1], lo)) return fail(NotInteger(args[i + 1], a));
-            if (!ParseWhole(args[i + 2], hi)) return fail(NotInteger(args[i + 2], a));
-            o.selection.framesLow = lo;
-            o.selection.framesHigh = hi;
-            i += 2;
-        } else if (a == "--range") {
-            if (!need(3)) return fail("--range needs three values");
-            int column = 0;
-            if (!ParseWhole(args[i + 1], column)) return fail(NotInteger(args[i + 1], a));
-            if (!IsQuantityColumn(column))
-                return fail("--range: column " + args[i + 1] + " is not one of 5 to 33");
-            if (!real(2, o.selection.rangeLow)) return fail(NotReal(args[i + 2], a));
-            if (!real(3, o.selection.rangeHigh)) return fail(NotReal(args[i + 3], a));
-            o.selection.rangeColumn = column;
-            i += 3;
-        } else if (a == "--invert") {
-            o.selection.invert = true;
-        } else if (a == "--selected") {
-            o.selectedOnly = true;
-        } else if (a == "--histogram" || a == "--summary") {
-            const bool summary = a == "--summary";
-            if (!need(summary ? 3 : 2))
-                return fail(a + (summary ? " needs three values" : " needs two values"));
-            int column = 0, bins = 0, split = 0;
-            if (!ParseWhole(args[i + 1], column)) return fail(NotInteger(args[i + 1], a));
-            if (!IsQuantityColumn(column))
-                return fail(a + ": column " + args[i + 1] + " is not one of 5 to 33");
-            if (!ParseWhole(args[i + 2], bins)) return fail(NotInteger(args[i + 2], a));
-            if (bins < 1) return fail(a + ": the number of bins must be at least 1");
-            if (summary) {
-                if (!ParseWhole(args[i + 3], split)) return fail(NotInteger(args[i + 3], a));
-                if (split < 0) return fail("--summary: the split bin must be 0 or more");
-                o.summary = SummaryRequest{column, bins, split};
-            } else {
-                o.histogram = HistogramRequest{column, bins};
-            }
-            i += summary ? 3 : 2;
-        } else if (a == "--shape") {
-            if (!need(2)) return fail("--shape needs two values");
-            ShapeRequest shape;
-            if (!real(1, shape.radius)) return fail(NotReal(args[i + 1], a));
-            if (!real(2, shape.side)) return fail(NotReal(args[i + 2], a));
-            if (!(shape.side > 0)) return fail("--shape: the side of the test square must be more than 0");
-            o.shape = shape;
-            i += 2;
-        } else if (a == "--trajectories") {
-            o.trajectories = true;
-        } else if (a == "-o") {
-            if (!need(1)) return fail("-o needs a file name");
-            o.outputPath = args[++i];
-        } else if (const auto* p = std::find_if(std::begin(kPending), std::end(kPending),
-                                                [&](const PendingOption& po) { return a == po.name; });
-                   p != std::end(kPending)) {
-            return fail(a + " is not available yet in this version");
-        } else if (a.size() > 1 && a[0] == '-') {
-            return fail("unknown option " + a);
-        } else {
             o.files.push_back(a);
+            continue;
         }
+        if (!spec->apply) {
+            result.error = a + " is not available yet in this version";
+            return result;
+        }
+        const std::size_t count = static_cast<std::size_t>(spec->values);
+        if (i + count >= args.size()) {
+            result.error = NeedsValues(*spec);
+            return result;
+        }
+        result.error = spec->apply(Values(args).subspan(i + 1, count), spec->name, o);
+        if (!result.error.empty()) return result;
+        i += count;
     }
-    if (o.files.empty()) return fail("no track file given");
-    if (o.selection.invert && !o.selection.rangeColumn) return fail("--invert goes with --range");
-    if (o.histogram && o.summary) return fail("--histogram and --summary cannot be written together");
-    result.options = std::move(o);
+    if (o.files.empty())
+        result.error = "no track file given";
+    else if (o.selection.invert && !o.selection.rangeColumn)
+        result.error = "--invert goes with --range";
+    else if (o.histogram && o.summary)
+        result.error = "--histogram and --summary cannot be written together";
+    if (result.error.empty()) result.options = std::move(o);
     return result;
 }
 

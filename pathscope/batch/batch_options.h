@@ -65,6 +65,7 @@ struct ParseResult {
 
 ParseResult ParseBatchArguments(const std::vector<std::string>& args);
 
-extern const char* const kBatchUsage;
+// The text of --help, made from the same table as the parser.
+const std::string& BatchUsage();
 
 } // namespace pathscope::batch

@@ -2,11 +2,11 @@
 
 #include "numbers/number_text.h"
 #include "numbers/platform_error.h"
+#include "pathscope/app/model/language_steps.h"
 #include "pathscope/batch/table_writer.h"
 #include "pathscope/core/column_labels.h"
 #include "pathscope/core/track_file.h"
-#include "pathscope/masks/mask_model.h"
-#include "pathscope/select/shape_measures.h"
+#include "pathscope/session/track_session.h"
 #include "pathscope/views/histogram.h"
 #include "pathscope/views/statistics.h"
 #include "pathscope/views/summary.h"
@@ -26,10 +26,14 @@ struct FallbackText {
     int row;
     const char* text;
 };
-constexpr FallbackText kFallbackTexts[] = {{0, "Pathscope – file:"},   {10, "Minimum length"},
-                                           {31, "Split value"},        {32, "Mean"},
-                                           {33, "Standard deviation"}, {34, "All"},
-                                           {35, "Below the split"},    {36, "At or above the split"}};
+constexpr FallbackText kFallbackTexts[] = {{app::lang_row::WindowCaption, "Pathscope – file:"},
+                                           {app::lang_row::MinLength, "Minimum length"},
+                                           {app::lang_row::SummarySplit, "Split value"},
+                                           {app::lang_row::SummaryMean, "Mean"},
+                                           {app::lang_row::SummaryDeviation, "Standard deviation"},
+                                           {app::lang_row::SummaryAll, "All"},
+                                           {app::lang_row::SummaryBelow, "Below the split"},
+                                           {app::lang_row::SummaryAbove, "At or above the split"}};
 
 class Captions {
   public:
@@ -62,9 +66,10 @@ class Captions {
     bool loaded_ = false;
 };
 
-SelectionContext MakeContext(const SelectionOptions& s, const MaskSet& masks, const TTabulka& track) {
-    SelectionContext c;
-    FilterSettings& f = c.settings;
+// The criteria of the command line on the session's filter; every other criterion stays off.
+void ApplySelection(const SelectionOptions& s, TrackSession& session) {
+    FilterSettings f = session.Filter();
+    f.FilterOn = {};
     if (s.minLength) {
         f.FilterOn[criterion::MinLength] = true;
         f.MinLength = *s.minLength;
@@ -75,8 +80,7 @@ SelectionContext MakeContext(const SelectionOptions& s, const MaskSet& masks, co
     }
     if (s.framesLow) {
         f.FilterOn[criterion::Frames] = true;
-        c.ScrollBar2Position = *s.framesLow;
-        c.ScrollBar1Position = *s.framesHigh;
+        session.SetFrameWindow(*s.framesLow, *s.framesHigh);
     }
     if (s.rangeColumn) {
         f.FilterOn[criterion::Range] = true;
@@ -85,9 +89,7 @@ SelectionContext MakeContext(const SelectionOptions& s, const MaskSet& masks, co
         f.RangeHigh = s.rangeHigh;
         f.RangeInvert = s.invert;
     }
-    c.masks = &masks;
-    c.trackTable = &track;
-    return c;
+    session.SetFilter(f);
 }
 
 void PutLines(const std::vector<std::string>& lines, std::FILE* out, const std::string& outputPath) {
@@ -108,16 +110,13 @@ void PutLines(const std::vector<std::string>& lines, std::FILE* out, const std::
 
 // The histogram table as the Copy-histogram button gives it: centre, count, share in per cent,
 // centre in standard deviations of the selected values.
-std::vector<std::string> HistogramLines(const TTabulka& table, const HistogramRequest& h,
-                                        const SelectionContext& c) {
-    THistogram histogram;
-    HistogramResults results;
-    ComputeHistogram(table, h.column, h.bins, c, histogram, results);
-    const double sd = ColumnSD(table, h.column, c);
+std::vector<std::string> HistogramLines(TrackSession& session, const HistogramRequest& h) {
+    session.ComputeHistogram(h.column, h.bins);
+    const double sd = ColumnSD(session.ViewTable(), h.column, session.Selection());
     std::vector<std::string> lines;
     lines.push_back(std::string(kQuantityLabels[static_cast<std::size_t>(h.column - col::FirstQuantity)]) +
                     "\tpocet\tPDF\tx/SD");
-    for (const HistogramBin& b : histogram) {
+    for (const HistogramBin& b : session.Histogram()) {
         std::string l;
         lab::AppendGeneral(l, b.Centre);
         l += '\t';
@@ -131,25 +130,26 @@ std::vector<std::string> HistogramLines(const TTabulka& table, const HistogramRe
     return lines;
 }
 
-std::vector<std::string> SummaryLines(const TTabulka& table, const SummaryRequest& s,
-                                      const SelectionContext& c, const Captions& captions,
-                                      const std::string& fileName) {
-    THistogram histogram;
-    HistogramResults results;
-    ComputeHistogram(table, s.column, s.bins, c, histogram, results);
+std::vector<std::string> SummaryLines(TrackSession& session, const SummaryRequest& s,
+                                      const Captions& captions, const std::string& fileName) {
+    session.ComputeHistogram(s.column, s.bins);
     const std::string quantity(kQuantityLabels[static_cast<std::size_t>(s.column - col::FirstQuantity)]);
-    const std::string caption = captions.Text(0) + " " + fileName;
-    std::string t[7];
-    const int rows[7] = {10, 31, 32, 33, 34, 35, 36};
-    for (int i = 0; i < 7; ++i)
-        t[i] = captions.Text(rows[i]);
+    const std::string caption = captions.Text(app::lang_row::WindowCaption) + " " + fileName;
+    namespace row = app::lang_row;
+    const std::string t[7] = {captions.Text(row::MinLength),   captions.Text(row::SummarySplit),
+                              captions.Text(row::SummaryMean), captions.Text(row::SummaryDeviation),
+                              captions.Text(row::SummaryAll),  captions.Text(row::SummaryBelow),
+                              captions.Text(row::SummaryAbove)};
     const SummaryTexts texts{quantity, caption, t[0], t[1], t[2], t[3], t[4], t[5], t[6]};
-    const Summary summary =
-        SummarizeQuantity(table, s.column, histogram, results.BinCount, s.splitBin, c, texts, '.');
+    const Summary summary = SummarizeQuantity(session.Gathered(session.Selectors().View, s.column),
+                                              session.Histogram(), session.HistogramState().BinCount,
+                                              s.splitBin, session.Filter().MinLength, texts, '.');
     return {summary.lines.begin(), summary.lines.end()};
 }
 
-TTabulka SelectedRows(const TTabulka& table, const SelectionContext& c) {
+TTabulka SelectedRows(const TrackSession& session) {
+    const TTabulka& table = session.ViewTable();
+    const SelectionContext c = session.Selection();
     TTabulka out(1);
     for (std::size_t r = 1; r < table.size(); ++r)
         if (RowPasses(c, table, static_cast<int>(r)))
@@ -172,36 +172,35 @@ std::string DescribeFailure(const std::string& text, const std::string& file, lo
 
 int RunBatch(const BatchOptions& options, std::FILE* out, std::string& error) {
     try {
-        TTabulka track = LoadTrackFile(options.files.front(), '.');
+        TrackSession session;
+        session.ReplaceTrackTable(LoadTrackFile(options.files.front(), '.'));
         for (std::size_t i = 1; i < options.files.size(); ++i)
-            AppendTrackTable(track, LoadTrackFile(options.files[i], '.'), options.files[i]);
-
-        TTabulka traj;
-        ComputeDerived(track, traj, options.derived, nullptr, nullptr);
+            session.AppendTrackTable(LoadTrackFile(options.files[i], '.'), options.files[i]);
+        session.Derive(options.derived);
 
         if (options.shape) {
-            ComputeStraightLine(track, traj, options.shape->radius);
-            if (ComputePixelDensity(track, options.shape->side) != DensityStatus::Done) {
+            session.ComputeStraightLine(options.shape->radius);
+            if (session.ComputePixelDensity(options.shape->side) != DensityStatus::Done) {
                 error = "--shape: the test squares of side " + lab::FormatGeneral(options.shape->side) +
                         " would be too many to count";
                 return kExitFailure;
             }
-            ComputeAxisRepeat(track, traj);
+            session.ComputeAxisRepeat();
         }
 
-        const MaskSet masks = CreateMasks();
-        const SelectionContext context = MakeContext(options.selection, masks, track);
-        const TTabulka& view = options.trajectories ? traj : track;
+        ApplySelection(options.selection, session);
+        if (options.trajectories)
+            session.SetSelectors({TableId::Trajectory, TableId::Trajectory, TableId::Track});
 
         if (options.histogram) {
-            PutLines(HistogramLines(view, *options.histogram, context), out, options.outputPath);
+            PutLines(HistogramLines(session, *options.histogram), out, options.outputPath);
         } else if (options.summary) {
-            PutLines(SummaryLines(view, *options.summary, context, Captions(options.languageTables),
+            PutLines(SummaryLines(session, *options.summary, Captions(options.languageTables),
                                   options.files.front()),
                      out, options.outputPath);
         } else {
-            const TTabulka selected = options.selectedOnly ? SelectedRows(view, context) : TTabulka();
-            const TTabulka& result = options.selectedOnly ? selected : view;
+            const TTabulka selected = options.selectedOnly ? SelectedRows(session) : TTabulka();
+            const TTabulka& result = options.selectedOnly ? selected : session.ViewTable();
             if (options.outputPath.empty())
                 WriteTable(result, out, "standard output");
             else

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ParseResult parsed = ParseBatchArguments(args);
     if (parsed.help) {
-        std::fputs(kBatchUsage, stdout);
+        std::fputs(BatchUsage().c_str(), stdout);
         return kExitOk;
     }
     if (!parsed.options) {

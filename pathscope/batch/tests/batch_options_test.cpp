@@ -1,0 +1,99 @@
+// The command line of pathscope-batch, parsed in-process: what each option sets, and the
+// first fault of a bad command line.
+#include "pathscope/batch/batch_options.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+namespace pathscope::batch {
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;)
+        words.push_back(w);
+    return words;
+}
+
+TEST(ParseBatchArguments, EachOptionSetsItsValues) {
+    struct Case {
+        const char* args;
+        std::function<bool(const BatchOptions&)> holds;
+    };
+    const Case cases[] = {
+        {"f.txt", [](const BatchOptions& o) { return o.files == std::vector<std::string>{"f.txt"}; }},
+        {"--scale 2,5 --dt 0.5 a b",
+         [](const BatchOptions& o) {
+             return o.derived.scale == 2.5 && o.derived.dt == 0.5 && o.files.size() == 2;
+         }},
+        {"--turn 10 -3 f",
+         [](const BatchOptions& o) {
+             return o.derived.turnAxes && o.derived.offsetX == 10 && o.derived.offsetY == -3;
+         }},
+        {"--shape 2 0,5 f",
+         [](const BatchOptions& o) { return o.shape && o.shape->radius == 2 && o.shape->side == 0.5; }},
+        {"--trajectories -o out.txt f",
+         [](const BatchOptions& o) { return o.trajectories && o.outputPath == "out.txt"; }},
+        {"--min-length 7 --max-m0 1E6 f",
+         [](const BatchOptions& o) { return *o.selection.minLength == 7 && *o.selection.maxM0 == 1e6; }},
+        {"--frames 3 9 f",
+         [](const BatchOptions& o) { return *o.selection.framesLow == 3 && *o.selection.framesHigh == 9; }},
+        {"--range 10 -1 1 --invert f",
+         [](const BatchOptions& o) {
+             return *o.selection.rangeColumn == 10 && o.selection.rangeLow == -1 &&
+                    o.selection.rangeHigh == 1 && o.selection.invert;
+         }},
+        {"--selected --histogram 33 40 f",
+         [](const BatchOptions& o) {
+             return o.selectedOnly && o.histogram->column == 33 && o.histogram->bins == 40;
+         }},
+        {"--summary 5 20 3 f",
+         [](const BatchOptions& o) {
+             return o.summary->column == 5 && o.summary->bins == 20 && o.summary->splitBin == 3;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const ParseResult r = ParseBatchArguments(Words(c.args));
+        ASSERT_TRUE(r.options) << r.error;
+        EXPECT_TRUE(c.holds(*r.options));
+    }
+}
+
+TEST(ParseBatchArguments, TheFirstFaultIsNamed) {
+    struct Case {
+        const char* args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"--turn 1 f", "'f' is not a valid floating point value (--turn)"},
+        {"--turn 1", "--turn needs two values"},
+        {"f -o", "-o needs a file name"},
+        {"--summary 5 20 -1 f", "--summary: the split bin must be 0 or more"},
+        {"--summary 5 0 1 f", "--summary: the number of bins must be at least 1"},
+        {"--histogram 34 5 f", "--histogram: column 34 is not one of 5 to 33"},
+        {"--histogram 5 5 --summary 5 5 1 f", "--histogram and --summary cannot be written together"},
+        {"--radii 1 2 3 f", "--radii is not available yet in this version"},
+        {"-x f", "unknown option -x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const ParseResult r = ParseBatchArguments(Words(c.args));
+        EXPECT_FALSE(r.options);
+        EXPECT_EQ(r.error, c.error);
+    }
+}
+
+TEST(ParseBatchArguments, HelpWinsAndListsEveryOfferedOption) {
+    EXPECT_TRUE(ParseBatchArguments(Words("--scale x --help")).help);
+    for (const char* name :
+         {"--scale", "--dt", "--turn", "--shape", "--trajectories", "-o", "--min-length", "--max-m0",
+          "--frames", "--range", "--selected", "--histogram", "--summary", "--help"})
+        EXPECT_NE(BatchUsage().find(std::string("  ") + name + " "), std::string::npos) << name;
+}
+
+} // namespace
+} // namespace pathscope::batch
