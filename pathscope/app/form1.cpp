@@ -178,8 +178,9 @@ QWidget* TForm1::BuildSettingsColumn() {
     Panel5->hide();
     grid->addWidget(Panel5, row++, 0, 1, 2);
 
-    Label21 = Label(column, "Label21", QStringLiteral("Label21"));
-    Label22 = Label(column, "Label22", QStringLiteral("Label22"));
+    // The counts appear with the first file; before it there is nothing to count.
+    Label21 = Label(column, "Label21", QString());
+    Label22 = Label(column, "Label22", QString());
     grid->addWidget(Label21, row++, 0, 1, 2);
     grid->addWidget(Label22, row++, 0, 1, 2);
 
@@ -276,7 +277,8 @@ QWidget* TForm1::BuildHistogramColumn() {
     Image2->hide();
     Label9 = Label(area, "Label9", QString());
     Label9->setGeometry(0, 0, 120, kLabelRow);
-    Label13 = Label(area, "Label13", QStringLiteral("0"));
+    // "0" once a histogram places it.
+    Label13 = Label(area, "Label13", QString());
     Label13->setGeometry(0, kZeroMarkTop, 40, kLabelRow);
     Label7 = Label(area, "Label7", QString());
     Label7->setGeometry(0, kRangeLabelTop, 110, kLabelRow);

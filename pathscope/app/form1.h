@@ -211,6 +211,7 @@ class TForm1 : public QMainWindow {
 
     // form_kinematics.cpp
     void Edit1KeyDown();
+    void ComputeDerivedAndRefresh();
     void Edit2KeyDown();
     void CheckBox2Click();
 
@@ -250,6 +251,13 @@ class TForm1 : public QMainWindow {
     // summary; false when Edit3 holds no usable count (the message is shown).
     bool RecomputeHistogram(int column);
     void DrawHistogram();
+    // Empties the read-out of the bin under the mouse (Label10-12): after every recomputation
+    // it would name a bin of a histogram no longer shown.
+    void ClearReadout();
+    // Label21, Label22 and Memo1 in the language in force.
+    void RewriteRunTimeTexts();
+    // Tab stops of Memo1 that leave every cell of the summary room before the next.
+    void SetSummaryTabStops(const QStringList& lines);
     void SummarizeQuantity();
     void RadioGroup2Click(int index);
     void CheckBox1Click();

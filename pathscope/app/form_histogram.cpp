@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QDockWidget>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -39,6 +40,7 @@ bool TForm1::RecomputeHistogram(int column) {
     int bins = 0;
     if (!ReadBinCount(bins)) return false;
     session_.ComputeHistogram(column, bins);
+    ClearReadout();
     DrawHistogram();
     SummarizeQuantity();
     return true;
@@ -49,10 +51,27 @@ void TForm1::DrawHistogram() {
         PictureOfHistogram(session_.Histogram(), session_.HistogramState(), session_.SelectedBin(),
                            Image1->ClientWidth(), Image1->ClientHeight(), DecimalSep());
     Image1->SetCanvas(HistogramImage(picture));
+    Label13->setText(picture.label13Left ? QStringLiteral("0") : QString());
     if (picture.label13Left) Label13->move(Image1->x() + *picture.label13Left, Label13->y());
     Label7->setText(Text(picture.Label7));
     Label8->setText(Text(picture.Label8));
     Label9->setText(Text(picture.Label9));
+}
+
+void TForm1::SetSummaryTabStops(const QStringList& lines) {
+    const QFontMetrics metrics(Memo1->font());
+    int widest = 0;
+    for (const QString& line : lines) {
+        const QStringList cells = line.split(QLatin1Char('\t'));
+        for (qsizetype c = 0; c + 1 < cells.size(); ++c)
+            widest = std::max(widest, metrics.horizontalAdvance(cells[c]));
+    }
+    Memo1->setTabStopDistance(widest + metrics.horizontalAdvance(QStringLiteral("  ")));
+}
+
+void TForm1::ClearReadout() {
+    for (QLabel* l : {Label10, Label11, Label12})
+        l->clear();
 }
 
 void TForm1::SummarizeQuantity() {
@@ -76,6 +95,7 @@ void TForm1::SummarizeQuantity() {
     for (const std::string& line : summary.lines)
         lines << Text(line);
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    SetSummaryTabStops(lines);
 }
 
 void TForm1::RadioGroup2Click(int index) {

@@ -80,6 +80,16 @@ void TForm1::ApplyLanguage(int language) {
 void TForm1::RadioGroup1Click(int index) {
     ApplyLanguage(index);
     Tables.LanguageIndex = index;
+    RewriteRunTimeTexts();
+}
+
+void TForm1::RewriteRunTimeTexts() {
+    // No window shows two languages: the texts written at run time follow at once.
+    if (!FileLoaded()) return;
+    ShowTrajectoryCount();
+    CountSelectedTrajectories();
+    SummarizeQuantity();
+    ClearReadout();
 }
 
 } // namespace pathscope::app

@@ -130,7 +130,6 @@ void TForm1::SetFrameScrollBars() {
 QString TForm1::ChooseTrackFile() {
     const QString file = options_.chooseFile(OpenDialogStartDir());
     if (file.isEmpty()) return file;
-    openDialogFileName_ = QDir::toNativeSeparators(file);
     lastDialogDir_ = QFileInfo(file).absolutePath();
     return file;
 }
@@ -143,12 +142,16 @@ void TForm1::LoadTrackFile() {
     LoadInProgress progress(Panel5, ProgressBar1, session_, data);
     data.LoadFromFile(LocalPath(file));
     StepProgress();
-    TTabulka table = ReadTrackTable(data, DecimalSep(), openDialogFileName_.toStdString());
+    // The caption and the summary name the file of the data on screen: a rejected file is not
+    // remembered.
+    const QString name = QDir::toNativeSeparators(file);
+    TTabulka table = ReadTrackTable(data, DecimalSep(), name.toStdString());
     // Every parameter is converted before the track table is replaced, so that a bad edit
     // leaves the previous data whole.
     const DerivedParams params = ReadDerivedParams();
     const double maxM0 = lab::StrToFloat(Panel4->Values().Edit9, DecimalSep());
     session_.ReplaceTrackTable(std::move(table));
+    openDialogFileName_ = name;
     StepProgress();
     RunDerived(params);
     StepProgress();
@@ -174,10 +177,12 @@ void TForm1::AppendTrackFile() {
     data.Clear();
     data.LoadFromFile(LocalPath(file));
     StepProgress();
-    const TTabulka added = ReadTrackTable(data, DecimalSep(), openDialogFileName_.toStdString());
+    const QString name = QDir::toNativeSeparators(file);
+    const TTabulka added = ReadTrackTable(data, DecimalSep(), name.toStdString());
     const DerivedParams params = ReadDerivedParams();
     // Leaves the track table as it was when the shifted trajectory numbers do not fit.
-    session_.AppendTrackTable(added, openDialogFileName_.toStdString());
+    session_.AppendTrackTable(added, name.toStdString());
+    openDialogFileName_ = name;
     StepProgress();
     RunDerived(params);
     progress.Finished();

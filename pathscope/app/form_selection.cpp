@@ -139,6 +139,7 @@ void TForm1::HistogramEditKeyDown() {
         ReadFilterEdits(filter_reads::kLengthAndMoment);
         if (!RecomputeHistogram(RadioGroup2->ItemIndex() + col::FirstQuantity)) return;
         Draw3DView();
+        CountSelectedTrajectories();
     });
 }
 

@@ -25,6 +25,12 @@
 
 #include <new>
 
+// The language table built into the program; a static library's resources are registered by
+// hand.
+static void RegisterShippedLanguageTable() {
+    Q_INIT_RESOURCE(language);
+}
+
 namespace pathscope::app {
 namespace {
 
@@ -122,9 +128,19 @@ void TForm1::FormCreate() {
 void TForm1::LoadLanguageTable() {
     // The working folder first, then the program's own folder, so that the program started
     // from anywhere speaks its language.
+    // A table on disk can be edited by the laboratory; without one the program speaks from the
+    // table it was built with, so that a copied program never shows bare control names.
     QString path = kLanguageFile;
     const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(kLanguageFile);
     if (!QFileInfo::exists(path) && QFileInfo::exists(beside)) path = beside;
+    if (!QFileInfo::exists(path)) {
+        RegisterShippedLanguageTable();
+        QFile shipped(QStringLiteral(":/pathscope/Jazyk.xls"));
+        if (shipped.open(QIODevice::ReadOnly)) {
+            Tables[TextTables::LangTable].LoadFromText(shipped.readAll().toStdString());
+            return;
+        }
+    }
     Guarded([&] { Tables[TextTables::LangTable].LoadFromFile(LocalPath(path)); });
 }
 
@@ -139,7 +155,7 @@ void TForm1::LoadSettings() {
     StoredSettings s; // the values without a settings file
     const bool read =
         Guarded([&] { Tables[TextTables::SettingsTable].LoadFromFile(LocalPath(SettingsPath())); }) &&
-        Guarded([&] { s = ReadSettings(Tables); });
+        Guarded([&] { s = ReadSettings(Tables, LocalPath(SettingsPath())); });
     if (!read) s = StoredSettings{};
 
     Tables.LanguageIndex = s.language;

@@ -1,13 +1,22 @@
 #include "pathscope/app/model/stored_settings.h"
 
 #include "numbers/number_text.h"
+#include "numbers/platform_error.h"
 
 namespace pathscope::app {
 
-StoredSettings ReadSettings(const TextTables& tables) {
+StoredSettings ReadSettings(const TextTables& tables, const std::string& fileName) {
     const auto row = [&tables](int r) { return tables.ReadCell(TextTables::SettingsTable, 0, r); };
+    // A conversion that fails points at its line of the file.
+    const auto converted = [&](int r, auto convert) {
+        try {
+            return convert(row(r));
+        } catch (const lab::PlatformError& e) {
+            throw e.At(fileName, r + 1);
+        }
+    };
     StoredSettings s;
-    s.language = lab::StrToInt(row(0));
+    s.language = converted(0, [](const std::string& t) { return lab::StrToInt(t); });
     if (s.language < 0 || s.language >= kLanguageCount) s.language = 0;
     s.scale = row(1);
     s.frameInterval = row(2);
@@ -19,7 +28,7 @@ StoredSettings ReadSettings(const TextTables& tables) {
     s.densitySquare = row(9);
     s.densityMin = row(10);
     s.axisRepeatMin = row(11);
-    s.turnAxes = lab::StrToBool(row(4), tables.DecimalSep);
+    s.turnAxes = converted(4, [&](const std::string& t) { return lab::StrToBool(t, tables.DecimalSep); });
     return s;
 }
 

@@ -43,8 +43,9 @@ struct StoredSettings {
 // row 0, rows 1-3 and 5-11, then row 4. A missing row gives an empty text (ReadCell shows
 // its message). Throws lab::PlatformError when row 0 is not a whole number ("'%s' is not a
 // valid integer value") or row 4 not a truth value ("'%s' is not a valid boolean value"). A
-// language number outside 0-2 means Czech, the first column of the language table.
-StoredSettings ReadSettings(const TextTables& tables);
+// language number outside 0-2 means Czech, the first column of the language table. The
+// failure names `fileName` and the 1-based line of the row.
+StoredSettings ReadSettings(const TextTables& tables, const std::string& fileName = {});
 
 // The twelve lines to write, row 0 first; CheckBox2 as "-1" when checked, "0" when not.
 std::vector<std::string> SettingsLines(const StoredSettings& settings);

@@ -43,7 +43,7 @@ class LanguageTest : public QObject {
     void captionsPerLanguage_data();
     void captionsPerLanguage();
     void switchingBackGivesTheSameCaptions();
-    void valueRangeChooserKeepsItsTextButLosesItsChoice();
+    void valueRangeChooserKeepsItsChoice();
     void shortLanguageTable();
 };
 
@@ -110,17 +110,17 @@ void LanguageTest::switchingBackGivesTheSameCaptions() {
     QCOMPARE(h.messages, QStringList());
 }
 
-void LanguageTest::valueRangeChooserKeepsItsTextButLosesItsChoice() {
+void LanguageTest::valueRangeChooserKeepsItsChoice() {
     FormHarness h;
     TForm1& w = h.Start();
     QComboBox* c = Control<QComboBox>(w, "ComboBox3");
     QCOMPARE(c->currentIndex(), -1);
     QCOMPARE(c->placeholderText(), QStringLiteral("Select"));
     c->setCurrentIndex(3);
-    const QString shown = c->currentText();
     ClickItem(w.RadioGroup1, 1);
-    QCOMPARE(c->currentIndex(), -1);
-    QCOMPARE(c->placeholderText(), shown);
+    // Renamed, still chosen: the range criterion tests what the panel shows.
+    QCOMPARE(c->currentIndex(), 3);
+    QCOMPARE(c->currentText(), w.RadioGroup2->ItemText(3));
     QCOMPARE(c->count(), 29);
 }
 

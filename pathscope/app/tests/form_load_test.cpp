@@ -232,7 +232,8 @@ void LoadTest::failedLoadKeepsThePreviousData() {
         QVERIFY2(h.messages[0].startsWith(message), qPrintable(h.messages[0]));
         QCOMPARE(w.Session().TrackTable().size(), track.size());
         // Byte for byte: the tables hold NaN, which equals nothing.
-        QVERIFY(std::memcmp(track.data(), w.Session().TrackTable().data(), track.size() * sizeof(TrackRow)) == 0);
+        QVERIFY(std::memcmp(track.data(), w.Session().TrackTable().data(), track.size() * sizeof(TrackRow)) ==
+                0);
         QCOMPARE(w.Session().TrajectoryTable().size(), trajectories.size());
         QCOMPARE(w.Label21->text(), label21);
         QCOMPARE(w.Memo1->toPlainText(), memo);

@@ -76,6 +76,11 @@ void StartupTest::startupSurvives_data() {
     QTest::addColumn<QString>("offset");
     QTest::addColumn<QString>("axisRepeat");
     const QString missing = QStringLiteral("V textové tabulce chybí řádek");
+    // A bad row's message names the settings file and the row's line.
+    const auto at = [](const char* text, int line) {
+        return QString::fromLatin1(text) + QStringLiteral(" (file \"") + SettingsFile() +
+               QStringLiteral("\", line ") + QString::number(line) + QLatin1Char(')');
+    };
     const QByteArray good = "2\r\n1,5\r\n1\r\n20\r\n0\r\n7\r\n8\r\n1\r\n90\r\n1\r\n100\r\n95\r\n";
 
     QTest::newRow("no settings file")
@@ -84,8 +89,8 @@ void StartupTest::startupSurvives_data() {
                        QStringLiteral("\". No such file or directory")}
         << 0 << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("90");
     QTest::newRow("empty settings file")
-        << true << QByteArray() << QStringList{missing, QStringLiteral("'' is not a valid integer value")}
-        << 0 << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("90");
+        << true << QByteArray() << QStringList{missing, at("'' is not a valid integer value", 1)} << 0
+        << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("90");
     QByteArray eleven = good;
     eleven.chop(4);
     QTest::newRow("one line short") << true << eleven << QStringList{missing} << 2 << QStringLiteral("1.5")
@@ -93,12 +98,12 @@ void StartupTest::startupSurvives_data() {
     QByteArray badLanguage = good;
     badLanguage.replace(0, 1, "x");
     QTest::newRow("row 0 not a number")
-        << true << badLanguage << QStringList{QStringLiteral("'x' is not a valid integer value")} << 0
+        << true << badLanguage << QStringList{at("'x' is not a valid integer value", 1)} << 0
         << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("90");
     QByteArray badAxes = good;
     badAxes.replace("\r\n20\r\n0\r\n", "\r\n20\r\nyes\r\n");
     QTest::newRow("row 4 not a truth value")
-        << true << badAxes << QStringList{QStringLiteral("'yes' is not a valid boolean value")} << 0
+        << true << badAxes << QStringList{at("'yes' is not a valid boolean value", 5)} << 0
         << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("90");
     QByteArray farLanguage = good;
     farLanguage.replace(0, 1, "7");
@@ -169,23 +174,22 @@ void StartupTest::sedimentationConstantsEveryStart() {
 }
 
 void StartupTest::withoutLanguageTable() {
+    // No table on disk: the program speaks from the table it was built with, without a word
+    // about the missing file.
     FormHarness h(false);
     TForm1& w = h.Start();
-    // Two files missing, two messages: no message for any of the language rows.
-    QCOMPARE(h.startupMessages.size(), 2);
-    QCOMPARE(h.startupMessages[0],
-             QStringLiteral("Cannot open file \"Jazyk.xls\". No such file or directory"));
-    QCOMPARE(w.Button1->text(), QStringLiteral("Button1"));
+    for (const QString& m : h.startupMessages)
+        QVERIFY2(!m.contains(QStringLiteral("Jazyk.xls")), qPrintable(m));
+    QCOMPARE(w.Button1->text(), QStringLiteral("Načíst soubor"));
     QCOMPARE(w.RadioGroup1->title(), QStringLiteral("Jazyk"));
-    QCOMPARE(Control<QCheckBox>(w, "FCB0")->text(), QStringLiteral("FCB0"));
-    QCOMPARE(w.windowTitle(), QStringLiteral("Pathscope"));
-    // Loading and switching the language bring no messages either.
+    QCOMPARE(Control<QCheckBox>(w, "FCB0")->text(), QStringLiteral("Min délka trajektorie"));
     const QString file = h.WriteFile(QStringLiteral("t.txt"), ThreeTrajectories());
     h.ClickLoad(file);
     ClickItem(w.RadioGroup1, 2);
     QCOMPARE(h.messages, QStringList());
+    QCOMPARE(w.Button1->text(), QStringLiteral("Load file"));
     QVERIFY(w.windowTitle().endsWith(QStringLiteral("t.txt")));
-    QCOMPARE(w.Label21->text(), QStringLiteral(" = 5"));
+    QCOMPARE(w.Label21->text(), QStringLiteral("Trajectories = 5"));
 }
 
 QTEST_MAIN(StartupTest)

@@ -224,12 +224,18 @@ void FilterPanel::ShowComparedShare(int comboBox4Index) {
 }
 
 void FilterPanel::SetQuantityNames(const QStringList& names) {
-    const QString shown =
-        ComboBox3->currentIndex() >= 0 ? ComboBox3->currentText() : ComboBox3->placeholderText();
-    ComboBox3->clear();
-    ComboBox3->addItems(names);
-    ComboBox3->setCurrentIndex(-1);
-    ComboBox3->setPlaceholderText(shown);
+    // The items are renamed, the choice stays: the range criterion goes on testing the
+    // quantity the panel shows.
+    const int chosen = ComboBox3->currentIndex();
+    for (int i = 0; i < names.size(); ++i) {
+        if (i < ComboBox3->count())
+            ComboBox3->setItemText(i, names[i]);
+        else
+            ComboBox3->addItem(names[i]);
+    }
+    while (ComboBox3->count() > names.size())
+        ComboBox3->removeItem(ComboBox3->count() - 1);
+    ComboBox3->setCurrentIndex(chosen < ComboBox3->count() ? chosen : -1);
 }
 
 } // namespace pathscope

@@ -38,7 +38,7 @@ class FilterPanel : public QDockWidget {
     StoredTexts Stored() const;
     void SetStored(const StoredTexts& texts);
 
-    // Replaces ComboBox3's list, keeping the text it shows but choosing no item.
+    // Renames ComboBox3's items; the chosen item stays chosen.
     void SetQuantityNames(const QStringList& names);
     // The sixteen mask names of ComboBox5, none chosen.
     void SetMaskNames(const QStringList& names);
