@@ -31,8 +31,7 @@ QString Text(const std::string& s) {
 bool TForm1::ReadBinCount(int& bins) const {
     bins = EditInteger(Edit3);
     if (IsValidBinCount(bins)) return true;
-    options_.showMessage(
-        QString::fromUtf8(kBinCountMessage.data(), static_cast<qsizetype>(kBinCountMessage.size())));
+    ShowError(std::string(kBinCountMessage));
     return false;
 }
 

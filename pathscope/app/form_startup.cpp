@@ -5,6 +5,7 @@
 #include "numbers/number_text.h"
 #include "numbers/platform_error.h"
 #include "pathscope/app/image_box.h"
+#include "pathscope/app/model/own_messages.h"
 #include "pathscope/app/model/stored_settings.h"
 #include "pathscope/app/radio_group.h"
 #include "pathscope/select/ui/filter_panel.h"
@@ -64,16 +65,30 @@ bool TForm1::Guarded(const std::function<void()>& action) {
         action();
         return true;
     } catch (const lab::PlatformError& e) {
-        ShowError(e.what());
+        options_.showMessage(Text(DescribeFailure(e, [this](int row) { return MessageText(row); })));
         return false;
     } catch (const std::bad_alloc&) {
-        ShowError("There is not enough memory to complete this operation; nothing was changed.");
+        ShowError(std::string(kOutOfMemory));
         return false;
     }
 }
 
-void TForm1::ShowError(const std::string& text) {
-    options_.showMessage(Text(text));
+void TForm1::ShowError(const std::string& text) const {
+    options_.showMessage(Text(TranslateOwnMessage(text, [this](int row) { return MessageText(row); })));
+}
+
+std::string TForm1::MessageText(int row) const {
+    // Messages keep their full stops and commas: the cell is read without putting the decimal
+    // separator in.
+    const TextTable& table = Tables[TextTables::LangTable];
+    if (row < 0 || static_cast<std::size_t>(row) >= table.size()) return {};
+    std::string_view line = table.Line(static_cast<std::size_t>(row));
+    for (int c = 0; c < Tables.LanguageIndex; ++c) {
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) return {};
+        line.remove_prefix(tab + 1);
+    }
+    return std::string(line.substr(0, line.find('\t')));
 }
 
 double TForm1::EditValue(const QLineEdit* edit) const {

@@ -28,6 +28,16 @@ inline constexpr int ErrorPrefix = 47;     // "chyba " before the error quantiti
 inline constexpr int TrajectoryCount = 52; // Label21
 inline constexpr int SelectedCount = 53;   // Label22
 inline constexpr int Dst = 58;             // RadioGroup2 item 12 and, after the prefix, item 27
+// The program's own messages (own_messages.h).
+inline constexpr int BinCount = 59;
+inline constexpr int SquareSide = 60;
+inline constexpr int TooManySquares = 61;
+inline constexpr int NoDataLine = 62;
+inline constexpr int TrajectoryNumber = 63;
+inline constexpr int AppendOverflow = 64;
+inline constexpr int AtFileLine = 65; // " (file "%1", line %2)" after a message
+inline constexpr int AtFile = 66;     // " (file "%1")"
+inline constexpr int OutOfMemory = 67;
 } // namespace lang_row
 
 enum class LanguageAction {
@@ -92,7 +102,8 @@ inline constexpr LanguageStep kLanguageSteps[] = {
     {LanguageAction::CopyQuantityLists, -1, "RadioGroup2"},
 };
 
-// Every row the program reads, ascending, each once.
+// Every row of a caption the program reads, ascending, each once (the rows of messages are
+// listed in own_messages.h).
 std::vector<int> LanguageRowsRead();
 
 } // namespace pathscope::app
