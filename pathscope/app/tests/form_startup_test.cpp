@@ -76,10 +76,11 @@ void StartupTest::startupSurvives_data() {
     QTest::addColumn<QString>("offset");
     QTest::addColumn<QString>("axisRepeat");
     const QString missing = QStringLiteral("V textové tabulce chybí řádek");
-    // A bad row's message names the settings file and the row's line.
+    // A bad row's message names the settings file and the row's line, in Czech: the language
+    // of a start without usable settings.
     const auto at = [](const char* text, int line) {
-        return QString::fromLatin1(text) + QStringLiteral(" (file \"") + SettingsFile() +
-               QStringLiteral("\", line ") + QString::number(line) + QLatin1Char(')');
+        return QString::fromLatin1(text) + QStringLiteral(" (soubor \"") + SettingsFile() +
+               QStringLiteral("\", řádek ") + QString::number(line) + QLatin1Char(')');
     };
     const QByteArray good = "2\r\n1,5\r\n1\r\n20\r\n0\r\n7\r\n8\r\n1\r\n90\r\n1\r\n100\r\n95\r\n";
 
