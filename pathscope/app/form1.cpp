@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDockWidget>
 #include <QFrame>
 #include <QGridLayout>
@@ -19,7 +20,10 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QVBoxLayout>
 
 namespace pathscope::app {
@@ -117,7 +121,15 @@ void TForm1::BuildControls() {
     columns->addWidget(BuildQuantityColumn(), 0, Qt::AlignTop);
     columns->addWidget(BuildHistogramColumn(), 0, Qt::AlignTop);
     columns->addStretch(1);
-    setCentralWidget(central);
+    // The window keeps the size it has whatever the texts and panels need: below the room its
+    // controls take, it scrolls instead of growing or letting them overlap.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("MainScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(central);
+    setCentralWidget(scroll);
+    setMinimumSize(480, 360);
 }
 
 QWidget* TForm1::BuildSettingsColumn() {
@@ -399,6 +411,46 @@ void TForm1::BuildDocks() {
         d->hide();
 }
 
+void TForm1::ShowPanel(QDockWidget* panel) {
+    if (panel->isFloating() && !placedPanels_.contains(panel)) {
+        panel->adjustSize();
+        const QRect w = frameGeometry();
+        const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect();
+        const int width = panel->frameGeometry().width();
+        int x = w.right() + 8;
+        if (screen.isValid() && x + width > screen.right()) {
+            x = w.left() - width - 8;
+            if (x < screen.left()) x = std::max(screen.left(), screen.right() - width);
+        }
+        panel->move(x, w.top());
+    }
+    placedPanels_.insert(panel);
+    panel->show();
+}
+
+QString TForm1::LayoutPath() const {
+    return QDir(configDir_).filePath(QStringLiteral("Pathscope.ini"));
+}
+
+void TForm1::RestoreLayout() {
+    const QSettings stored(LayoutPath(), QSettings::IniFormat);
+    if (!stored.contains(QStringLiteral("geometry"))) return;
+    restoreGeometry(stored.value(QStringLiteral("geometry")).toByteArray());
+    restoreState(stored.value(QStringLiteral("panels")).toByteArray());
+    // The panels come back to their places, but only when asked for, as at every start.
+    for (QDockWidget* d : findChildren<QDockWidget*>()) {
+        placedPanels_.insert(d);
+        d->hide();
+    }
+}
+
+void TForm1::SaveLayout() const {
+    QSettings stored(LayoutPath(), QSettings::IniFormat);
+    stored.setValue(QStringLiteral("geometry"), saveGeometry());
+    stored.setValue(QStringLiteral("panels"), saveState());
+    stored.sync();
+}
+
 void TForm1::EnableAnalysisControls() {
     // Button2, Button3, Button4, Button8 and Button10 (exports), Button7 (smoothing), Button11
     // (correlation), Button15 (mask editor), Panel9 (radial coordinates) and GroupBox1 (radii)
@@ -417,7 +469,7 @@ void TForm1::ConnectHandlers() {
     connect(Edit1, &QLineEdit::returnPressed, this, &TForm1::Edit1KeyDown);
     connect(Edit2, &QLineEdit::returnPressed, this, &TForm1::Edit2KeyDown);
     connect(CheckBox2, &QCheckBox::clicked, this, &TForm1::CheckBox2Click);
-    connect(Button12, &QPushButton::clicked, Panel3, &QDockWidget::show);
+    connect(Button12, &QPushButton::clicked, this, [this] { ShowPanel(Panel3); });
 
     connect(Edit3, &QLineEdit::returnPressed, this, &TForm1::HistogramEditKeyDown);
     connect(RadioGroup2, &RadioGroup::Clicked, this, &TForm1::RadioGroup2Click);

@@ -19,7 +19,9 @@
 #include "pathscope/session/track_session.h"
 
 #include <QMainWindow>
+#include <QSet>
 #include <QString>
+#include <QTranslator>
 
 #include <functional>
 #include <span>
@@ -183,6 +185,13 @@ class TForm1 : public QMainWindow {
     void BuildDocks();
     void ConnectHandlers();
     void EnableAnalysisControls();
+    // Shows a dockable panel; floating at its first opening, it stands beside the window
+    // rather than over the histogram and the summary.
+    void ShowPanel(QDockWidget* panel);
+    // The window's and the panels' places, kept beside the settings file.
+    QString LayoutPath() const;
+    void RestoreLayout();
+    void SaveLayout() const;
 
     // form_startup.cpp
     void FormCreate();
@@ -202,6 +211,7 @@ class TForm1 : public QMainWindow {
     // form_language.cpp
     void RadioGroup1Click(int index);
     void SetCaption(const QString& control, const QString& text);
+    void TranslateToolkitDialogs(int language);
 
     // form_load.cpp
     QString OpenDialogStartDir() const;
@@ -272,9 +282,12 @@ class TForm1 : public QMainWindow {
     TextTables Tables;
     QString openDialogFileName_;
     TForm1Options options_;
+    QTranslator toolkitTranslator_;
+    int toolkitLanguage_ = -1;
+    // Panels already given a place (by the user or the stored layout): they open where they were.
+    QSet<const QDockWidget*> placedPanels_;
     QString configDir_;
     QString lastDialogDir_;
-    bool filterPanelPlaced_ = false;
 };
 
 } // namespace pathscope::app

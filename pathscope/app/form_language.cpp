@@ -7,9 +7,11 @@
 #include "pathscope/select/ui/filter_panel.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QPushButton>
 
 namespace pathscope::app {
@@ -31,7 +33,21 @@ void TForm1::SetCaption(const QString& control, const QString& text) {
         g->setTitle(text);
 }
 
+void TForm1::TranslateToolkitDialogs(int language) {
+    // The toolkit's own texts (dialog buttons) in the language of the window: Czech and Italian
+    // from the toolkit's translations, English as built in.
+    static const char* const kToolkitTranslations[] = {"qtbase_cs", "qtbase_it", nullptr};
+    if (language == toolkitLanguage_) return;
+    toolkitLanguage_ = language;
+    QCoreApplication::removeTranslator(&toolkitTranslator_);
+    const char* name = language >= 0 && language < 3 ? kToolkitTranslations[language] : nullptr;
+    if (name && toolkitTranslator_.load(QString::fromLatin1(name),
+                                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&toolkitTranslator_);
+}
+
 void TForm1::ApplyLanguage(int language) {
+    TranslateToolkitDialogs(language);
     if (Tables[TextTables::LangTable].empty()) {
         // The form's own texts stay.
         setWindowTitle(openDialogFileName_.isEmpty() ? QStringLiteral("Pathscope")

@@ -114,14 +114,7 @@ void TForm1::Button13Click() {
         Panel4->hide();
         return;
     }
-    if (Panel4->isFloating() && !filterPanelPlaced_) {
-        // First opening: over the right part of the window, below its title.
-        Panel4->adjustSize();
-        const QRect w = frameGeometry();
-        Panel4->move(w.right() - Panel4->width() - 24, w.top() + 60);
-        filterPanelPlaced_ = true;
-    }
-    Panel4->show();
+    ShowPanel(Panel4);
 }
 
 void TForm1::Button14Click() {

@@ -138,6 +138,7 @@ void TForm1::FormCreate() {
         maskNames << Text(MaskName(m));
     Panel4->SetMaskNames(maskNames);
     Panel4->ShowRangeInverted(false);
+    RestoreLayout();
 }
 
 void TForm1::LoadLanguageTable() {
@@ -215,6 +216,7 @@ void TForm1::FormClose() {
         settings.Add(line);
     QDir().mkpath(configDir_);
     Guarded([&] { settings.SaveToFile(LocalPath(SettingsPath())); });
+    SaveLayout();
 }
 
 } // namespace pathscope::app

@@ -53,6 +53,8 @@ QString FormHarness::languageFile() const {
 }
 
 TForm1& FormHarness::Start(char decimalSep) {
+    // Each window starts with the layout of a first start unless the test keeps the last one.
+    if (!keepLayout) QFile::remove(QDir(ConfigDir()).filePath(QStringLiteral("Pathscope.ini")));
     TForm1Options o;
     o.decimalSep = decimalSep;
     o.chooseFile = [this](const QString&) {

@@ -45,6 +45,8 @@ class FormHarness {
     QStringList startupMessages;
     QStringList messages;
     int dialogCalls = 0;
+    // Start() with the window's and panels' places of the last window closed.
+    bool keepLayout = false;
 
     // Loads `path` through Button1 (or Button5 with `append`).
     void ClickLoad(const QString& path, bool append = false);
