@@ -5,6 +5,7 @@
 #include "numbers/number_text.h"
 #include "numbers/platform_error.h"
 #include "pathscope/app/image_box.h"
+#include "pathscope/app/model/data_paths.h"
 #include "pathscope/app/model/own_messages.h"
 #include "pathscope/app/model/stored_settings.h"
 #include "pathscope/app/radio_group.h"
@@ -12,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -35,7 +35,6 @@ static void RegisterShippedLanguageTable() {
 namespace pathscope::app {
 namespace {
 
-const QString kLanguageFile = QStringLiteral("Jazyk.xls");
 const QString kSettingsFile = QStringLiteral("Posledni.TXT");
 
 // The separator the user's number conversion accepts.
@@ -142,13 +141,11 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::LoadLanguageTable() {
-    // The working folder first, then the program's own folder, so that the program started
-    // from anywhere speaks its language.
+    // The working folder first, then beside the program, then the installed data folder, so
+    // that the program started from anywhere speaks its language.
     // A table on disk can be edited by the laboratory; without one the program speaks from the
     // table it was built with, so that a copied program never shows bare control names.
-    QString path = kLanguageFile;
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(kLanguageFile);
-    if (!QFileInfo::exists(path) && QFileInfo::exists(beside)) path = beside;
+    const QString path = QFile::decodeName(FindLanguageTable(ProgramFolder()).c_str());
     if (!QFileInfo::exists(path)) {
         RegisterShippedLanguageTable();
         QFile shipped(QStringLiteral(":/pathscope/Jazyk.xls"));
