@@ -204,6 +204,7 @@ std::string MakeUsage() {
         u += head + help + "\n";
     }
     u += "  --help               show this text\n";
+    u += "  --version            show the version\n";
     return u;
 }
 
@@ -216,9 +217,13 @@ const std::string& BatchUsage() {
 
 ParseResult ParseBatchArguments(const std::vector<std::string>& args) {
     ParseResult result;
-    // Asking for help is answered whatever else the command line holds.
+    // Asking for help or for the version is answered whatever else the command line holds.
     if (std::any_of(args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; })) {
         result.help = true;
+        return result;
+    }
+    if (std::find(args.begin(), args.end(), "--version") != args.end()) {
+        result.version = true;
         return result;
     }
     BatchOptions o;

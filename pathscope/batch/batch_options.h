@@ -61,6 +61,7 @@ struct ParseResult {
     std::optional<BatchOptions> options; // set when the command line is good
     std::string error;                   // otherwise the one-line reason
     bool help = false;                   // --help was asked for
+    bool version = false;                // --version was asked for
 };
 
 ParseResult ParseBatchArguments(const std::vector<std::string>& args);

@@ -1,11 +1,54 @@
 // Pathscope: analysis of tracer-particle trajectories filmed in liquid helium.
+#include "cmdline/program_info.h"
 #include "pathscope/app/form1.h"
+#include "pathscope/app/model/data_paths.h"
 
 #include <QApplication>
 
 #include <cfenv>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+const lab::WindowedProgram kPathscope{
+    "Pathscope",
+    "Analysis of tracer-particle trajectories filmed in liquid helium.",
+    {{"--language-table", "print the path of the language table the window reads, and exit"}},
+    "The language table Jazyk.xls is read from the working folder, else beside the program,\n"
+    "else from ../share/pathscope/ beside the program's folder. The settings (Posledni.TXT)\n"
+    "are kept in the user's configuration folder (~/.config/Pathscope/).\n"};
+
+// Where the window will read its captions from; status 1 when there is no table anywhere.
+int PrintLanguageTable() {
+    namespace fs = std::filesystem;
+    const fs::path table = pathscope::app::FindLanguageTable(pathscope::app::ProgramFolder());
+    std::error_code ec;
+    if (!fs::is_regular_file(table, ec)) {
+        std::fprintf(stderr,
+                     "Pathscope: no language table %s in the working folder, beside the program "
+                     "or in ../share/pathscope/\n",
+                     table.c_str());
+        return 1;
+    }
+    const fs::path absolute = fs::absolute(table, ec);
+    std::printf("%s\n", (ec ? table : absolute).c_str());
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    // Asked before the window exists, so that they need no display.
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (const std::optional<std::string> answer = lab::HelpOrVersion(kPathscope, args)) {
+        std::fputs(answer->c_str(), stdout);
+        return 0;
+    }
+    if (lab::HasOption(args, "--language-table")) return PrintLanguageTable();
+
     // Every floating-point exception stays masked, so that a division by zero or an invalid
     // operation gives an infinity or NaN that flows on into the texts and drawings. This is
     // the default of the process; no library may have unmasked one before the window exists.
@@ -15,6 +58,7 @@ int main(int argc, char** argv) {
 #endif
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Pathscope"));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(lab::SuiteVersion()));
     pathscope::app::TForm1 window;
     window.show();
     return app.exec();

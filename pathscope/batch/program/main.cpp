@@ -1,4 +1,6 @@
 // pathscope-batch: the track analysis without a window, for scripts.
+#include "cmdline/program_info.h"
+#include "pathscope/app/model/data_paths.h"
 #include "pathscope/batch/batch_options.h"
 #include "pathscope/batch/batch_run.h"
 
@@ -15,16 +17,21 @@ int main(int argc, char** argv) {
         std::fputs(BatchUsage().c_str(), stdout);
         return kExitOk;
     }
+    if (parsed.version) {
+        std::fputs(lab::VersionText("pathscope-batch").c_str(), stdout);
+        return kExitOk;
+    }
     if (!parsed.options) {
         std::fprintf(stderr, "pathscope-batch: %s\nTry 'pathscope-batch --help'.\n", parsed.error.c_str());
         return kExitUsage;
     }
-    // The language table in the current folder first, then beside the program.
+    // The language table where the window looks for it: the current folder, beside the
+    // program, then the installed data folder.
     BatchOptions options = *parsed.options;
-    options.languageTables.push_back("Jazyk.xls");
-    std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) options.languageTables.push_back((self.parent_path() / "Jazyk.xls").string());
+    const std::filesystem::path programFolder = pathscope::app::ProgramFolder();
+    for (const std::filesystem::path& place :
+         pathscope::app::DataFileCandidates(pathscope::app::kLanguageTableName, programFolder))
+        options.languageTables.push_back(place.string());
     std::string error;
     const int status = RunBatch(options, stdout, error);
     if (status != kExitOk) std::fprintf(stderr, "pathscope-batch: %s\n", error.c_str());
