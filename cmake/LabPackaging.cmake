@@ -10,6 +10,14 @@ set(LAB_PACKAGE_CONTACT "Laboratory software maintainers <root@localhost>"
 set(CPACK_PACKAGE_NAME lowtemplab)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "analysis programs of a low-temperature physics laboratory")
+# The long description, one line of the package's control file per line.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "Pathscope loads track tables of tracer particles filmed in liquid helium,\n"
+       "derives velocities, accelerations, curvature and per-trajectory quantities,\n"
+       "selects points by filter criteria and masks, and shows histograms and\n"
+       "statistics; pathscope-batch runs the same computation for scripts.\n"
+       "Ohmtherm turns resistance readings of calibrated thermometers into\n"
+       "temperatures, Vaportherm helium-4 vapour pressures into ITS-90 temperatures.")
 set(CPACK_PACKAGE_CONTACT "${LAB_PACKAGE_CONTACT}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -18,13 +26,5 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "analysis programs of a low-temperature physics laboratory
- Pathscope loads track tables of tracer particles filmed in liquid helium,
- derives velocities, accelerations, curvature and per-trajectory quantities,
- selects points by filter criteria and masks, and shows histograms and
- statistics; pathscope-batch runs the same computation for scripts.
- Ohmtherm turns resistance readings of calibrated thermometers into
- temperatures, Vaportherm helium-4 vapour pressures into ITS-90 temperatures.")
 
 include(CPack)

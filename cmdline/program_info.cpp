@@ -28,7 +28,7 @@ std::string HelpText(const WindowedProgram& program) {
     text.append(program.name).append(" [OPTION]\n").append(program.summary).append("\n\n");
     for (const OptionHelp& o : options)
         text.append("  ").append(o.flag).append(width - o.flag.size() + 2, ' ').append(o.text).append("\n");
-    text.append("The options of the Qt toolkit (-platform, -style, ...) are passed on to it.\n");
+    text.append("\nThe options of the Qt toolkit (-platform, -style, ...) are passed on to it.\n");
     if (!program.notes.empty()) text.append("\n").append(program.notes);
     return text;
 }

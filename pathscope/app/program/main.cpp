@@ -17,9 +17,10 @@ const lab::WindowedProgram kPathscope{
     "Pathscope",
     "Analysis of tracer-particle trajectories filmed in liquid helium.",
     {{"--language-table", "print the path of the language table the window reads, and exit"}},
-    "The language table Jazyk.xls is read from the working folder, else beside the program,\n"
-    "else from ../share/pathscope/ beside the program's folder. The settings (Posledni.TXT)\n"
-    "are kept in the user's configuration folder (~/.config/Pathscope/).\n"};
+    "The language table Jazyk.xls is read from the working folder, else from beside\n"
+    "the program, else from ../share/pathscope/ relative to the program's folder.\n"
+    "The settings (Posledni.TXT) are kept in the user's configuration folder\n"
+    "(~/.config/Pathscope/).\n"};
 
 // Where the window will read its captions from; status 1 when there is no table anywhere.
 int PrintLanguageTable() {
