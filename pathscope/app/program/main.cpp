@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Pathscope"));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(lab::SuiteVersion()));
+    // The installed menu entry, so that the desktop pairs the window with its launcher.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.lowtemplab.pathscope"));
     pathscope::app::TForm1 window;
     window.show();
     return app.exec();

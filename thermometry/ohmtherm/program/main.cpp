@@ -27,6 +27,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ohmtherm"));
     QApplication::setApplicationVersion(QString::fromUtf8(lab::SuiteVersion()));
+    // The installed menu entry, so that the desktop pairs the window with its launcher.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.lowtemplab.ohmtherm"));
     ohmtherm::TForm1 form;
     form.show();
     return QApplication::exec();
