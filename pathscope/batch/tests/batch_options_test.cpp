@@ -89,9 +89,10 @@ TEST(ParseBatchArguments, TheFirstFaultIsNamed) {
 
 TEST(ParseBatchArguments, HelpWinsAndListsEveryOfferedOption) {
     EXPECT_TRUE(ParseBatchArguments(Words("--scale x --help")).help);
+    EXPECT_TRUE(ParseBatchArguments(Words("--scale x --version")).version);
     for (const char* name :
          {"--scale", "--dt", "--turn", "--shape", "--trajectories", "-o", "--min-length", "--max-m0",
-          "--frames", "--range", "--selected", "--histogram", "--summary", "--help"})
+          "--frames", "--range", "--selected", "--histogram", "--summary", "--help", "--version"})
         EXPECT_NE(BatchUsage().find(std::string("  ") + name + " "), std::string::npos) << name;
 }
 
