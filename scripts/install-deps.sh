@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the programs and the tests need; only what is missing.
 # The install test validates the desktop entries and the AppStream metadata and renders the
-# icons; the Debian package's dependencies are found by dpkg-shlibdeps (dpkg-dev), which CPack
-# drives with the help of file.
+# icons and the manual page; the Debian package's dependencies are found by dpkg-shlibdeps
+# (dpkg-dev), which CPack drives with the help of file.
 set -euo pipefail
 
 packages=(
@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-translations-l10n
   xvfb xauth python3 fonts-dejavu-core time
-  desktop-file-utils appstream librsvg2-bin dpkg-dev file
+  desktop-file-utils appstream librsvg2-bin groff-base dpkg-dev file
 )
 
 missing=()

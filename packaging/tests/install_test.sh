@@ -52,8 +52,10 @@ for id in "${ids[@]}"; do
         [ -s "$usr/$f" ] || fail "$f missing or empty"
     done
 done
-grep -q "pathscope-batch $version" "$usr/share/man/man1/pathscope-batch.1" ||
-    fail "the manual page does not carry version $version"
+man=$usr/share/man/man1/pathscope-batch.1
+grep -q "pathscope-batch $version" "$man" || fail "the manual page does not carry version $version"
+warnings=$(groff -ww -z -man -Tutf8 "$man" 2>&1)
+[ -z "$warnings" ] || fail "the manual page does not format cleanly: $warnings"
 
 # ---- menu entries, icons and metadata -----------------------------------------------------
 for id in "${ids[@]}"; do
