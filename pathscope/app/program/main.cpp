@@ -18,25 +18,23 @@ const lab::WindowedProgram kPathscope{
     "Analysis of tracer-particle trajectories filmed in liquid helium.",
     {{"--language-table", "print the path of the language table the window reads, and exit"}},
     "The language table Jazyk.xls is read from the working folder, else from beside\n"
-    "the program, else from ../share/pathscope/ relative to the program's folder.\n"
+    "the program, else from ../share/pathscope/ relative to the program's folder;\n"
+    "without one the program speaks from the table it was built with.\n"
     "The settings (Posledni.TXT) are kept in the user's configuration folder\n"
     "(~/.config/Pathscope/).\n"};
 
-// Where the window will read its captions from; status 1 when there is no table anywhere.
-int PrintLanguageTable() {
+// Where the window will read its captions from: a table on disk, else the one built in.
+void PrintLanguageTable() {
     namespace fs = std::filesystem;
     const fs::path table = pathscope::app::FindLanguageTable(pathscope::app::ProgramFolder());
     std::error_code ec;
     if (!fs::is_regular_file(table, ec)) {
-        std::fprintf(stderr,
-                     "Pathscope: no language table %s in the working folder, beside the program "
-                     "or in ../share/pathscope/\n",
-                     table.c_str());
-        return 1;
+        std::puts(
+            "built in (no Jazyk.xls in the working folder, beside the program or in ../share/pathscope/)");
+        return;
     }
     const fs::path absolute = fs::absolute(table, ec);
     std::printf("%s\n", (ec ? table : absolute).c_str());
-    return 0;
 }
 
 } // namespace
@@ -48,7 +46,10 @@ int main(int argc, char** argv) {
         std::fputs(answer->c_str(), stdout);
         return 0;
     }
-    if (lab::HasOption(args, "--language-table")) return PrintLanguageTable();
+    if (lab::HasOption(args, "--language-table")) {
+        PrintLanguageTable();
+        return 0;
+    }
 
     // Every floating-point exception stays masked, so that a division by zero or an invalid
     // operation gives an infinity or NaN that flows on into the texts and drawings. This is
