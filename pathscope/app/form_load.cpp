@@ -83,8 +83,13 @@ int FramePosition(double frame) {
 QString TForm1::OpenDialogStartDir() const {
     if (!lastDialogDir_.isEmpty()) return lastDialogDir_;
     if (!options_.openDialogDir.isEmpty()) return options_.openDialogDir;
-    const QString data = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data"));
-    return QFileInfo(data).isDir() ? data : QDir::currentPath();
+    // The sample tracks: "data" beside the program in the build folder, share/pathscope of an
+    // installed one.
+    const QDir program(QCoreApplication::applicationDirPath());
+    for (const QString& folder : {program.filePath(QStringLiteral("data")),
+                                  program.filePath(QStringLiteral("../share/pathscope"))})
+        if (QFileInfo(folder).isDir()) return QDir::cleanPath(folder);
+    return QDir::currentPath();
 }
 
 void TForm1::StepProgress() {
