@@ -81,7 +81,8 @@ CorrelationPicture PictureOfCorrelation(const CorrelationQuantities& q, const Se
     const int w = p.width, h = p.height;
     p.pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), kCorrelationWhite);
     const auto pixel = [&p, w](int x, int y) -> std::uint32_t& {
-        return p.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
+        return p
+            .pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
     };
     if (w > 0 && h > 0) {
         for (int x = 0; x < w; ++x) {

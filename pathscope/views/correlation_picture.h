@@ -59,7 +59,8 @@ struct CorrelationPicture {
 
     // Pixel (x, y), 0 <= x < width, 0 <= y < height.
     std::uint32_t at(int x, int y) const {
-        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)];
     }
 };
 

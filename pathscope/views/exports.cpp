@@ -83,7 +83,8 @@ template <class Cells> std::string HeaderLine(const Cells& cells) {
 }
 
 constexpr std::array<std::string_view, 13> kSelectionColumns = {
-    "Trajectory", "index in T", "Frame", "X", "Y", "vx", "vy", "abs(v)", "ax", "ay", "abs(a)", "abs(a)@3D", "dst"};
+    "Trajectory", "index in T", "Frame", "X",      "Y",         "vx", "vy",
+    "abs(v)",     "ax",         "ay",    "abs(a)", "abs(a)@3D", "dst"};
 constexpr int kSelectionCells[] = {col::Frame, col::X,  col::Y,    col::Vx,     col::Vy, col::AbsV,
                                    col::Ax,    col::Ay, col::AbsA, col::AbsA3D, col::Dst};
 
@@ -201,8 +202,12 @@ std::vector<std::string> SelectionHeaderLines(const SelectionExportInput& in, in
     if (in.smoothed) {
         // The chosen item of a chooser with none chosen is item -1, which the list refuses.
         if (!t.SmoothingMethod) throw lab::PlatformError("List index out of bounds (-1)");
-        lines.push_back(
-            Line(sep).Text("Smoothing").Text(*t.SmoothingMethod).Text(t.SmoothingLength).Text(t.SmoothingPasses).str());
+        lines.push_back(Line(sep)
+                            .Text("Smoothing")
+                            .Text(*t.SmoothingMethod)
+                            .Text(t.SmoothingLength)
+                            .Text(t.SmoothingPasses)
+                            .str());
     }
     if (on(criterion::MinLength)) lines.push_back(Line(sep).Text("Min. length").Text(t.MinLength).str());
     if (on(criterion::MaxMoment)) lines.push_back(Line(sep).Text("Max. moment").Text(t.MaxMoment).str());
@@ -213,8 +218,12 @@ std::vector<std::string> SelectionHeaderLines(const SelectionExportInput& in, in
                             .Whole(in.context.ScrollBar2Position)
                             .str());
     if (on(criterion::BinRange))
-        lines.push_back(
-            Line(sep).Text("Line" + t.Quantity).Text(t.BinDirection).Number(f.BinLow).Number(f.BinHigh).str());
+        lines.push_back(Line(sep)
+                            .Text("Line" + t.Quantity)
+                            .Text(t.BinDirection)
+                            .Number(f.BinLow)
+                            .Number(f.BinHigh)
+                            .str());
     if (on(criterion::Range))
         lines.push_back(Line(sep)
                             .Text("Eigen")
@@ -223,10 +232,12 @@ std::vector<std::string> SelectionHeaderLines(const SelectionExportInput& in, in
                             .Text(t.RangeMode)
                             .Text(t.RangeHigh)
                             .str());
-    if (on(criterion::UpDown)) lines.push_back(Line(sep).Text("NN, NS").Text(t.UpDown).Text(t.UpDownFactor).str());
+    if (on(criterion::UpDown))
+        lines.push_back(Line(sep).Text("NN, NS").Text(t.UpDown).Text(t.UpDownFactor).str());
     if (on(criterion::Mask)) lines.push_back(Line(sep).Text("Maska").Text(t.Mask).Text(t.MaskSide).str());
     if (on(criterion::StraightLine))
-        lines.push_back(Line(sep).Text("Straight line").Text(t.StraightLineRadius).Text(t.StraightLineMin).str());
+        lines.push_back(
+            Line(sep).Text("Straight line").Text(t.StraightLineRadius).Text(t.StraightLineMin).str());
     if (on(criterion::Density))
         lines.push_back(Line(sep).Text("Density").Text(t.DensitySquare).Text(t.DensityMin).str());
     if (on(criterion::AxisRepeat)) lines.push_back(Line(sep).Text("x=x or y=y").Text(t.AxisRepeatMin).str());
@@ -268,7 +279,7 @@ SelectionExportResult ExportSelection(const SelectionExportInput& in, const std:
 std::string BigParticlesFileName(double maxM0, int minLength) {
     const double rounded = std::nearbyint(maxM0);
     const std::string bound = std::fabs(rounded) < 1e18 ? lab::FormatInt(static_cast<long long>(rounded))
-                                                         : lab::FormatGeneral(rounded);
+                                                        : lab::FormatGeneral(rounded);
     return "BigParticles_" + bound + "_length_" + lab::FormatInt(minLength) + ".TXT";
 }
 
@@ -300,8 +311,12 @@ std::vector<std::string> HistogramTableLines(const THistogram& histogram, std::s
     lines.reserve(histogram.size() + 1);
     lines.push_back(HeaderLine(std::array<std::string_view, 4>{quantityName, "pocet", "PDF", "x/SD"}));
     for (const HistogramBin& b : histogram)
-        lines.push_back(
-            Line(decimalSep).Number(b.Centre).Whole(b.Count).Number(b.Share * 100).Number(b.Centre / sd).str());
+        lines.push_back(Line(decimalSep)
+                            .Number(b.Centre)
+                            .Whole(b.Count)
+                            .Number(b.Share * 100)
+                            .Number(b.Centre / sd)
+                            .str());
     return lines;
 }
 

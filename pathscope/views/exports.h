@@ -68,8 +68,8 @@ struct SelectionHeaderTexts {
 };
 
 struct SelectionExportInput {
-    const TTabulka& viewTable;  // the table in view: its selected rows are written
-    const TTabulka& trackTable; // the selected trajectories are counted here
+    const TTabulka& viewTable;           // the table in view: its selected rows are written
+    const TTabulka& trackTable;          // the selected trajectories are counted here
     std::size_t trajectoryTableRows = 0; // rows of the trajectory table (the largest number + 1)
     SelectionContext context;            // the selection in force
     int minLength = 0;                   // n: criterion 0's length while the rows are written

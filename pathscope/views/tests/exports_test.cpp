@@ -68,9 +68,9 @@ std::string ReadFile(const fs::path& path) {
 class ExportFolder : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("pathscope-exports-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ =
+            fs::temp_directory_path() / ("pathscope-exports-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }
@@ -103,7 +103,8 @@ TEST(SelectionExportBase, NameFollowsTheTableInView) {
 TEST(SelectionDataLines, IndexCountsFromTheFirstExportedRowOfEachTrajectory) {
     // Trajectory 1 on rows 1-3, 2 on rows 4-6, 3 on rows 7-8. Criterion 2 (frames 2..9, the
     // frame of row r being r + 0.02) drops row 1, criterion 0 drops row 4.
-    TTabulka t = Track({{1, 9, 0}, {1, 9, 0}, {1, 9, 0}, {2, 3, 0}, {2, 9, 0}, {2, 9, 0}, {3, 9, 0}, {3, 9, 0}});
+    TTabulka t =
+        Track({{1, 9, 0}, {1, 9, 0}, {1, 9, 0}, {2, 3, 0}, {2, 9, 0}, {2, 9, 0}, {3, 9, 0}, {3, 9, 0}});
     SelectionContext c;
     c.settings.FilterOn[criterion::Frames] = true;
     c.ScrollBar2Position = 2;
@@ -111,15 +112,16 @@ TEST(SelectionDataLines, IndexCountsFromTheFirstExportedRowOfEachTrajectory) {
     c.settings.FilterOn[criterion::MinLength] = true;
     c.settings.MinLength = 5;
     const std::vector<std::string> lines = SelectionDataLines(t, c, 5, '.');
-    EXPECT_EQ(lines.front(), "Trajectory\tindex in T\tFrame\tX\tY\tvx\tvy\tabs(v)\tax\tay\tabs(a)\tabs(a)@3D\tdst");
+    EXPECT_EQ(lines.front(),
+              "Trajectory\tindex in T\tFrame\tX\tY\tvx\tvy\tabs(v)\tax\tay\tabs(a)\tabs(a)@3D\tdst");
     // Row 1 is not exported, but the first row starts at 1: trajectory 1 counts from row 1
     // (index 10). Trajectories 2 and 3 start at 0 on their first exported rows (5 and 7), and the
     // last row of the table is exported.
     using P = std::pair<std::string, std::string>;
-    EXPECT_EQ(FirstCells(lines), (std::vector<P>{{"1", "10"}, {"1", "20"}, {"2", "0"}, {"2", "10"}, {"3", "0"},
-                                                 {"3", "10"}}));
-    EXPECT_EQ(Cells(lines[1]), (std::vector<std::string>{"1", "10", "2.02", "2.05", "2.06", "2.08", "2.09", "2.1",
-                                                         "2.12", "2.13", "2.14", "2.15", "2.17"}));
+    EXPECT_EQ(FirstCells(lines),
+              (std::vector<P>{{"1", "10"}, {"1", "20"}, {"2", "0"}, {"2", "10"}, {"3", "0"}, {"3", "10"}}));
+    EXPECT_EQ(Cells(lines[1]), (std::vector<std::string>{"1", "10", "2.02", "2.05", "2.06", "2.08", "2.09",
+                                                         "2.1", "2.12", "2.13", "2.14", "2.15", "2.17"}));
 }
 
 TEST(SelectionDataLines, MinimumLengthOnlyWhileWriting) {
@@ -257,7 +259,8 @@ TEST_F(ExportSelectionFiles, FailedDataFileKeepsTheOldFilesAndLeavesNoTemporary)
         ExportSelection(in, folder());
         FAIL() << "no error";
     } catch (const lab::PlatformError& e) {
-        EXPECT_EQ(e.text().rfind("Cannot create file \"" + (folder_ / "Tracks5.TXT").string() + "\". ", 0), 0u)
+        EXPECT_EQ(e.text().rfind("Cannot create file \"" + (folder_ / "Tracks5.TXT").string() + "\". ", 0),
+                  0u)
             << e.text();
     }
     EXPECT_EQ(ReadFile(folder_ / "Tracks5_HEAD.TXT"), "old");
@@ -278,13 +281,10 @@ TEST(BigParticlesFileName, BoundRoundedToAWholeNumber) {
         const char* name;
     };
     const Case cases[] = {
-        {2.5e5, 5, "BigParticles_250000_length_5.TXT"},
-        {1e6, 5, "BigParticles_1000000_length_5.TXT"},
+        {2.5e5, 5, "BigParticles_250000_length_5.TXT"}, {1e6, 5, "BigParticles_1000000_length_5.TXT"},
         {2.5, 10, "BigParticles_2_length_10.TXT"}, // ties to even
-        {3.5, 10, "BigParticles_4_length_10.TXT"},
-        {-0.4, 0, "BigParticles_0_length_0.TXT"},
-        {kNaN, 5, "BigParticles_NAN_length_5.TXT"},
-        {1e300, 5, "BigParticles_1E300_length_5.TXT"},
+        {3.5, 10, "BigParticles_4_length_10.TXT"},      {-0.4, 0, "BigParticles_0_length_0.TXT"},
+        {kNaN, 5, "BigParticles_NAN_length_5.TXT"},     {1e300, 5, "BigParticles_1E300_length_5.TXT"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BigParticlesFileName(c.maxM0, c.minLength), c.name);
@@ -295,18 +295,23 @@ TEST(BigParticlesLines, ReferenceMovesOnlyOnExportedTrajectoryEnds) {
     // trajectory 2 (rows 4-5) still counts from row 0 and its last row becomes the reference
     // for trajectory 3 (rows 6-7). Trajectory 4 (row 8) is too short, row 9 has a NaN m0 and row
     // 10 a NaN length, which passes.
-    const TTabulka t = Track({{1, 5, 9}, {1, 5, 9}, {1, 5, 1}, {2, 5, 9}, {2, 5, 9}, {3, 5, 9}, {3, 5, 9},
-                              {4, 4, 9}, {5, 5, kNaN}, {6, kNaN, 9}});
+    const TTabulka t = Track({{1, 5, 9},
+                              {1, 5, 9},
+                              {1, 5, 1},
+                              {2, 5, 9},
+                              {2, 5, 9},
+                              {3, 5, 9},
+                              {3, 5, 9},
+                              {4, 4, 9},
+                              {5, 5, kNaN},
+                              {6, kNaN, 9}});
     const std::vector<std::string> lines = BigParticlesLines(t, 5, 8, '.');
     EXPECT_EQ(lines.front(), "Trajectory\tindex in T\tFrame\tX\tY\tvx\tvy\tax\tay");
     using P = std::pair<std::string, std::string>;
-    EXPECT_EQ(FirstCells(lines), (std::vector<P>{{"1", "10"},
-                                                 {"1", "20"},
-                                                 {"2", "40"},
-                                                 {"2", "50"},
-                                                 {"3", "10"},
-                                                 {"3", "20"},
-                                                 {"6", "30"}}));
+    EXPECT_EQ(
+        FirstCells(lines),
+        (std::vector<P>{
+            {"1", "10"}, {"1", "20"}, {"2", "40"}, {"2", "50"}, {"3", "10"}, {"3", "20"}, {"6", "30"}}));
     EXPECT_EQ(Cells(lines[1]),
               (std::vector<std::string>{"1", "10", "1.02", "1.05", "1.06", "1.08", "1.09", "1.12", "1.13"}));
 }
@@ -345,7 +350,8 @@ TEST(HistogramTableLines, EmptySelectionGivesOneLinePerBin) {
     SelectionContext c;
     c.settings.FilterOn[criterion::MinLength] = true;
     c.settings.MinLength = 9;
-    const std::vector<std::string> lines = HistogramTableLines(Values({{1, 5}}), col::AbsV, 2, c, "abs(v)", '.');
+    const std::vector<std::string> lines =
+        HistogramTableLines(Values({{1, 5}}), col::AbsV, 2, c, "abs(v)", '.');
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(Cells(lines[1]).at(1), "0");
     EXPECT_NE(Cells(lines[1]).at(2).find("NAN"), std::string::npos);
@@ -374,8 +380,8 @@ TEST(SummaryFileName, NeverLeavesTheFolder) {
         const char* quantity;
         const char* name;
     };
-    const Case cases[] = {{"abs(v)", "abs(v).xls"},        {"NN / delka", "NN _ delka.xls"},
-                          {"..\\..\\x", ".._.._x.xls"},    {"../x", ".._x.xls"},
+    const Case cases[] = {{"abs(v)", "abs(v).xls"},          {"NN / delka", "NN _ delka.xls"},
+                          {"..\\..\\x", ".._.._x.xls"},      {"../x", ".._x.xls"},
                           {"a:b*c?\"<>|", "a_b_c_____.xls"}, {"d\xc3\xa9lka", "d\xc3\xa9lka.xls"},
                           {"tab\there", "tab_here.xls"}};
     for (const Case& c : cases)

@@ -1,0 +1,68 @@
+#pragma once
+// Panel2, the correlation panel: the plot Image3 (256 x 256) with Button23 ("C", 17 x 17) at its
+// lower right corner, the results Label19 and Label20 and the mouse read-out Label17 and
+// Label18 under it, the choice of the vertical quantity RadioGroup3 beside it, and the two
+// switches of the vertical table, CheckBox8 ("Smoothed (Y)") and CheckBox10 ("Radial coord.").
+//
+// The panel only holds the controls and shows what it is given; every control event is a
+// signal, and the window (with its table selectors) decides what follows.
+
+#include "pathscope/views/correlation_picture.h"
+
+#include <QDockWidget>
+#include <QStringList>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace pathscope {
+
+class ImageBox;
+class RadioGroup;
+
+class CorrelationPanel : public QDockWidget {
+    Q_OBJECT
+  public:
+    static constexpr int kWidth = 417, kHeight = 337; // the panel when it floats
+    static constexpr int kImageSize = 256;            // Image3, square
+    static constexpr int kCopyButtonSize = 17;        // Button23, square
+
+    // `quantityNames`: the 29 quantity labels, item k naming column k + 5 (RadioGroup3's items).
+    explicit CorrelationPanel(const QStringList& quantityNames, QWidget* parent = nullptr);
+
+    // The vertical quantity: RadioGroup3's item index (-1 for none) and its text.
+    int QuantityIndex() const;
+    QString QuantityText() const;
+    // Replaces RadioGroup3's items, keeping the chosen index.
+    void SetQuantityNames(const QStringList& names);
+
+    // Image3's drawing area.
+    int ImageWidth() const;
+    int ImageHeight() const;
+
+    // Image3 with the picture, Label19 and Label20 with its results.
+    void ShowPicture(const CorrelationPicture& picture);
+    // Label17 and Label18.
+    void ShowReadout(const CorrelationReadout& readout);
+
+    ImageBox* Image3;
+    QPushButton* Button23;
+    QLabel* Label19; // covariance
+    QLabel* Label20; // correlation coefficient
+    QLabel* Label17; // horizontal quantity under the mouse
+    QLabel* Label18; // vertical quantity under the mouse
+    RadioGroup* RadioGroup3;
+    QCheckBox* CheckBox8;  // vertical quantity from the smoothed tables
+    QCheckBox* CheckBox10; // vertical quantity from the radial tables
+
+  signals:
+    void RadioGroup3Click(int index);
+    // x, y in pixels of Image3.
+    void Image3MouseMove(int x, int y);
+    void Button23Click();
+    void CheckBox8Click();
+    void CheckBox10Click();
+};
+
+} // namespace pathscope
