@@ -255,7 +255,9 @@ std::vector<std::string> SelectionDataLines(const TTabulka& viewTable, const Sel
 SelectionExportResult ExportSelection(const SelectionExportInput& in, const std::string& folder) {
     SelectionExportResult result;
     result.selectedTrajectories =
-        CountSelectedTrajectories(in.trackTable, RowFilter{in.context, in.trackTable});
+        in.selectedTrajectories
+            ? *in.selectedTrajectories
+            : CountSelectedTrajectories(in.trackTable, RowFilter{in.context, in.trackTable});
     const std::vector<std::string> header = SelectionHeaderLines(in, result.selectedTrajectories);
     const std::string base = SelectionExportBase(in.minLength, in.trajectories, in.smoothed);
     result.headerPath = ExportPath(folder, base + "_HEAD.TXT");

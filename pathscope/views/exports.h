@@ -77,6 +77,9 @@ struct SelectionExportInput {
     bool smoothed = false;               // the smoothed table is in view (CheckBox7)
     SelectionHeaderTexts texts;
     char decimalSep = '.';
+    // The count of selected trajectories when the caller has just made it (the window shows it
+    // too); otherwise it is counted along the track table with the selection in force.
+    std::optional<int> selectedTrajectories;
 };
 
 struct SelectionExportResult {

@@ -184,6 +184,12 @@ FilterPanelValues FilterPanel::Values() const {
     return v;
 }
 
+FilterPanel::ChosenTexts FilterPanel::Chosen() const {
+    const auto chosen = [](const QComboBox* c) { return c->itemText(c->currentIndex()).toStdString(); };
+    return {chosen(ComboBox1), chosen(ComboBox3), chosen(ComboBox4),
+            chosen(ComboBox5), chosen(ComboBox8), Button28->text().toStdString()};
+}
+
 bool FilterPanel::IsTicked(int criterion) const {
     return fcb_[static_cast<std::size_t>(criterion)]->isChecked();
 }

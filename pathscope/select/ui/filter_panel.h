@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <array>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -30,6 +31,12 @@ class FilterPanel : public QDockWidget {
 
     FilterPanelValues Values() const;
     bool IsTicked(int criterion) const;
+    // The texts of the chosen items (empty where none is chosen) and Button28's caption, as the
+    // export header quotes them.
+    struct ChosenTexts {
+        std::string ComboBox1, ComboBox3, ComboBox4, ComboBox5, ComboBox8, Button28;
+    };
+    ChosenTexts Chosen() const;
 
     // The texts the settings file keeps: Edit7, Edit8, Edit20, Edit21, Edit22.
     struct StoredTexts {

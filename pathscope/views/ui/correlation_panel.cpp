@@ -86,16 +86,25 @@ CorrelationPanel::CorrelationPanel(const QStringList& quantityNames, QWidget* pa
     connect(CheckBox10, &QCheckBox::clicked, this, &CorrelationPanel::CheckBox10Click);
 }
 
-int CorrelationPanel::QuantityIndex() const {
-    return RadioGroup3->ItemIndex();
-}
-
-QString CorrelationPanel::QuantityText() const {
-    return RadioGroup3->ChosenText();
+CorrelationPanelValues CorrelationPanel::Values() const {
+    return {RadioGroup3->ItemIndex(), RadioGroup3->ChosenText().toStdString(), CheckBox8->isChecked(),
+            CheckBox10->isChecked()};
 }
 
 void CorrelationPanel::SetQuantityNames(const QStringList& names) {
     RadioGroup3->SetItems(names);
+}
+
+void CorrelationPanel::SetQuantityEnabled(bool enabled) {
+    RadioGroup3->setEnabled(enabled);
+}
+
+void CorrelationPanel::SetSmoothedYEnabled(bool enabled) {
+    CheckBox8->setEnabled(enabled);
+}
+
+void CorrelationPanel::SetRadialYEnabled(bool enabled) {
+    CheckBox10->setEnabled(enabled);
 }
 
 int CorrelationPanel::ImageWidth() const {

@@ -12,6 +12,8 @@
 #include <QDockWidget>
 #include <QStringList>
 
+#include <string>
+
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -20,6 +22,15 @@ namespace pathscope {
 
 class ImageBox;
 class RadioGroup;
+
+// What the correlation panel shows: RadioGroup3's chosen item (-1 for none, item k naming column
+// k + 5) and its text, the ticks of CheckBox8 and CheckBox10.
+struct CorrelationPanelValues {
+    int RadioGroup3 = 0;
+    std::string quantityName;
+    bool CheckBox8 = false;
+    bool CheckBox10 = false;
+};
 
 class CorrelationPanel : public QDockWidget {
     Q_OBJECT
@@ -31,11 +42,13 @@ class CorrelationPanel : public QDockWidget {
     // `quantityNames`: the 29 quantity labels, item k naming column k + 5 (RadioGroup3's items).
     explicit CorrelationPanel(const QStringList& quantityNames, QWidget* parent = nullptr);
 
-    // The vertical quantity: RadioGroup3's item index (-1 for none) and its text.
-    int QuantityIndex() const;
-    QString QuantityText() const;
+    CorrelationPanelValues Values() const;
+
     // Replaces RadioGroup3's items, keeping the chosen index.
     void SetQuantityNames(const QStringList& names);
+    void SetQuantityEnabled(bool enabled);  // RadioGroup3
+    void SetSmoothedYEnabled(bool enabled); // CheckBox8
+    void SetRadialYEnabled(bool enabled);   // CheckBox10
 
     // Image3's drawing area.
     int ImageWidth() const;
@@ -46,6 +59,15 @@ class CorrelationPanel : public QDockWidget {
     // Label17 and Label18.
     void ShowReadout(const CorrelationReadout& readout);
 
+  signals:
+    void RadioGroup3Click(int index);
+    // x, y in pixels of Image3.
+    void Image3MouseMove(int x, int y);
+    void Button23Click();
+    void CheckBox8Click();
+    void CheckBox10Click();
+
+  private:
     ImageBox* Image3;
     QPushButton* Button23;
     QLabel* Label19; // covariance
@@ -55,14 +77,6 @@ class CorrelationPanel : public QDockWidget {
     RadioGroup* RadioGroup3;
     QCheckBox* CheckBox8;  // vertical quantity from the smoothed tables
     QCheckBox* CheckBox10; // vertical quantity from the radial tables
-
-  signals:
-    void RadioGroup3Click(int index);
-    // x, y in pixels of Image3.
-    void Image3MouseMove(int x, int y);
-    void Button23Click();
-    void CheckBox8Click();
-    void CheckBox10Click();
 };
 
 } // namespace pathscope

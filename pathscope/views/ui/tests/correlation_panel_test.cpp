@@ -16,6 +16,15 @@
 #include <QTest>
 
 namespace pathscope {
+namespace {
+
+template <class T> T* Child(QWidget* parent, const char* name) {
+    T* w = parent->findChild<T*>(QString::fromLatin1(name));
+    if (!w) qFatal("no control %s", name);
+    return w;
+}
+
+} // namespace
 
 class CorrelationPanelTest : public QObject {
     Q_OBJECT
@@ -67,63 +76,69 @@ void CorrelationPanelTest::controlsInTheirPlaces() {
     CorrelationPanel panel(Names());
     panel.show();
     QCOMPARE(panel.objectName(), QStringLiteral("Panel2"));
-    QCOMPARE(panel.Image3->objectName(), QStringLiteral("Image3"));
+    QCOMPARE(Child<ImageBox>(&panel, "Image3")->objectName(), QStringLiteral("Image3"));
     QCOMPARE(panel.ImageWidth(), 256);
     QCOMPARE(panel.ImageHeight(), 256);
     // Button23 covers the image's lower right corner: its 17 x 17 pixels end at (255, 255).
-    QCOMPARE(panel.Button23->size(), QSize(17, 17));
-    QCOMPARE(panel.Button23->text(), QStringLiteral("C"));
-    const QPoint corner = panel.Image3->mapFrom(&panel, panel.Button23->mapTo(&panel, QPoint(16, 16)));
+    QCOMPARE(Child<QPushButton>(&panel, "Button23")->size(), QSize(17, 17));
+    QCOMPARE(Child<QPushButton>(&panel, "Button23")->text(), QStringLiteral("C"));
+    const QPoint corner =
+        Child<ImageBox>(&panel, "Image3")
+            ->mapFrom(&panel, Child<QPushButton>(&panel, "Button23")->mapTo(&panel, QPoint(16, 16)));
     QCOMPARE(corner, QPoint(255, 255));
-    QVERIFY(panel.Button23->isVisible());
-    QCOMPARE(panel.RadioGroup3->Count(), 29);
-    QCOMPARE(panel.RadioGroup3->ItemText(16), QStringLiteral("délka trajektorie"));
-    QCOMPARE(panel.QuantityIndex(), 0);
-    QVERIFY(!panel.RadioGroup3->isEnabled());
-    QCOMPARE(panel.CheckBox8->text(), QStringLiteral("Smoothed (Y)"));
-    QCOMPARE(panel.CheckBox10->text(), QStringLiteral("Radial coord."));
-    QVERIFY(!panel.CheckBox8->isEnabled());
-    QVERIFY(!panel.CheckBox10->isEnabled());
+    QVERIFY(Child<QPushButton>(&panel, "Button23")->isVisible());
+    QCOMPARE(Child<RadioGroup>(&panel, "RadioGroup3")->Count(), 29);
+    QCOMPARE(Child<RadioGroup>(&panel, "RadioGroup3")->ItemText(16), QStringLiteral("délka trajektorie"));
+    QCOMPARE(panel.Values().RadioGroup3, 0);
+    QVERIFY(!Child<RadioGroup>(&panel, "RadioGroup3")->isEnabled());
+    QCOMPARE(Child<QCheckBox>(&panel, "CheckBox8")->text(), QStringLiteral("Smoothed (Y)"));
+    QCOMPARE(Child<QCheckBox>(&panel, "CheckBox10")->text(), QStringLiteral("Radial coord."));
+    QVERIFY(!Child<QCheckBox>(&panel, "CheckBox8")->isEnabled());
+    QVERIFY(!Child<QCheckBox>(&panel, "CheckBox10")->isEnabled());
     for (const char* name : {"Label17", "Label18", "Label19", "Label20"})
         QVERIFY2(panel.findChild<QLabel*>(QString::fromLatin1(name)), name);
 
     // The language refills the names and keeps the choice.
-    panel.RadioGroup3->SetItemIndex(5);
+    Child<RadioGroup>(&panel, "RadioGroup3")->SetItemIndex(5);
     QStringList renamed = Names();
     renamed[5] = QStringLiteral("speed");
     panel.SetQuantityNames(renamed);
-    QCOMPARE(panel.QuantityIndex(), 5);
-    QCOMPARE(panel.QuantityText(), QStringLiteral("speed"));
+    QCOMPARE(panel.Values().RadioGroup3, 5);
+    QCOMPARE(panel.Values().quantityName, std::string("speed"));
 }
 
 void CorrelationPanelTest::eventsBecomeSignals() {
     CorrelationPanel panel(Names());
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
-    panel.RadioGroup3->setEnabled(true);
-    panel.CheckBox8->setEnabled(true);
-    panel.CheckBox10->setEnabled(true);
+    panel.SetQuantityEnabled(true);
+    panel.SetSmoothedYEnabled(true);
+    panel.SetRadialYEnabled(true);
     QSignalSpy chosen(&panel, &CorrelationPanel::RadioGroup3Click);
     QSignalSpy moved(&panel, &CorrelationPanel::Image3MouseMove);
     QSignalSpy copied(&panel, &CorrelationPanel::Button23Click);
     QSignalSpy smoothed(&panel, &CorrelationPanel::CheckBox8Click);
     QSignalSpy radial(&panel, &CorrelationPanel::CheckBox10Click);
 
-    QTest::mouseClick(panel.RadioGroup3->Button(7), Qt::LeftButton, {},
-                      QPoint(6, panel.RadioGroup3->Button(7)->height() / 2));
+    QTest::mouseClick(Child<RadioGroup>(&panel, "RadioGroup3")->Button(7), Qt::LeftButton, {},
+                      QPoint(6, Child<RadioGroup>(&panel, "RadioGroup3")->Button(7)->height() / 2));
     QCOMPARE(chosen.count(), 1);
     QCOMPARE(chosen.at(0).at(0).toInt(), 7);
-    QTest::mouseMove(panel.Image3, QPoint(128, 40));
+    QTest::mouseMove(Child<ImageBox>(&panel, "Image3"), QPoint(128, 40));
     QTRY_VERIFY(!moved.isEmpty());
     QCOMPARE(moved.last().at(0).toInt(), 128);
     QCOMPARE(moved.last().at(1).toInt(), 40);
-    QTest::mouseClick(panel.Button23, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(&panel, "Button23"), Qt::LeftButton);
     QCOMPARE(copied.count(), 1);
     // On the indicators: a click beside a short caption misses the box.
-    QTest::mouseClick(panel.CheckBox8, Qt::LeftButton, {}, QPoint(6, panel.CheckBox8->height() / 2));
-    QTest::mouseClick(panel.CheckBox10, Qt::LeftButton, {}, QPoint(6, panel.CheckBox10->height() / 2));
+    auto* smoothedY = Child<QCheckBox>(&panel, "CheckBox8");
+    auto* radialY = Child<QCheckBox>(&panel, "CheckBox10");
+    QTest::mouseClick(smoothedY, Qt::LeftButton, {}, QPoint(6, smoothedY->height() / 2));
+    QTest::mouseClick(radialY, Qt::LeftButton, {}, QPoint(6, radialY->height() / 2));
     QCOMPARE(smoothed.count(), 1);
     QCOMPARE(radial.count(), 1);
+    QVERIFY(panel.Values().CheckBox8);
+    QVERIFY(panel.Values().CheckBox10);
 }
 
 void CorrelationPanelTest::showsPictureAndReadout() {
@@ -139,14 +154,14 @@ void CorrelationPanelTest::showsPictureAndReadout() {
     const CorrelationPicture p = PictureOfCorrelation({t, col::AbsV, t, col::AbsA}, {}, panel.ImageWidth(),
                                                       panel.ImageHeight(), "Korelace", ',');
     panel.ShowPicture(p);
-    QCOMPARE(panel.Image3->Canvas().pixelColor(128, 128), QColor(50, 0, 0));
-    QCOMPARE(panel.Image3->Canvas().pixelColor(0, 100), QColor(0, 0, 0));
-    QCOMPARE(panel.Image3->Canvas().pixelColor(100, 100), QColor(255, 255, 255));
-    QCOMPARE(panel.Label19->text(), QStringLiteral("cov = 10"));
-    QCOMPARE(panel.Label20->text(), QStringLiteral("Korelace = 100%"));
+    QCOMPARE(Child<ImageBox>(&panel, "Image3")->Canvas().pixelColor(128, 128), QColor(50, 0, 0));
+    QCOMPARE(Child<ImageBox>(&panel, "Image3")->Canvas().pixelColor(0, 100), QColor(0, 0, 0));
+    QCOMPARE(Child<ImageBox>(&panel, "Image3")->Canvas().pixelColor(100, 100), QColor(255, 255, 255));
+    QCOMPARE(Child<QLabel>(&panel, "Label19")->text(), QStringLiteral("cov = 10"));
+    QCOMPARE(Child<QLabel>(&panel, "Label20")->text(), QStringLiteral("Korelace = 100%"));
     panel.ShowReadout(ReadoutOfCorrelation(p.ranges, 128, 64, 256, 256, "abs(v)", "abs(a)", ','));
-    QCOMPARE(panel.Label17->text(), QStringLiteral("abs(v) = 6"));
-    QCOMPARE(panel.Label18->text(), QStringLiteral("abs(a) = 8,5"));
+    QCOMPARE(Child<QLabel>(&panel, "Label17")->text(), QStringLiteral("abs(v) = 6"));
+    QCOMPARE(Child<QLabel>(&panel, "Label18")->text(), QStringLiteral("abs(a) = 8,5"));
 }
 
 void CorrelationPanelTest::clipboardTable() {
