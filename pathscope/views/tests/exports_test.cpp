@@ -184,7 +184,7 @@ TEST(SelectionHeaderLines, EveryLineInItsPlace) {
     c.settings.BinHigh = 1e9;
     c.ScrollBar1Position = 120;
     c.ScrollBar2Position = 3;
-    SelectionExportInput in{track, track, 8, c, 5, false, true, AllTexts(), ','};
+    SelectionExportInput in{track, track, 8, c, 5, false, true, AllTexts(), ',', {}};
     EXPECT_EQ(SelectionHeaderLines(in, 4), (std::vector<std::string>{
                                                "Source\t/data/run 7.txt",
                                                "Scale\t0,5",
@@ -214,7 +214,7 @@ TEST(SelectionHeaderLines, SmoothingWithoutAChosenMethodIsRefused) {
     const TTabulka track = Track({{1, 9, 0}});
     SelectionHeaderTexts texts = AllTexts();
     texts.SmoothingMethod.reset();
-    const SelectionExportInput in{track, track, 2, {}, 5, false, true, texts, '.'};
+    const SelectionExportInput in{track, track, 2, {}, 5, false, true, texts, '.', {}};
     try {
         SelectionHeaderLines(in, 1);
         FAIL() << "no error";
@@ -233,7 +233,7 @@ TEST_F(ExportSelectionFiles, BothFilesWithTheirNames) {
     c.settings.FilterOn[criterion::MinLength] = true;
     c.settings.MinLength = 5;
     c.trackTable = &track;
-    const SelectionExportInput in{track, track, 3, c, 3, false, true, AllTexts(), '.'};
+    const SelectionExportInput in{track, track, 3, c, 3, false, true, AllTexts(), '.', {}};
     const SelectionExportResult r = ExportSelection(in, folder());
     EXPECT_EQ(r.selectedTrajectories, 1);
     EXPECT_EQ(Names(), (std::vector<std::string>{"Tracks3S.TXT", "Tracks3S_HEAD.TXT"}));
@@ -254,7 +254,7 @@ TEST_F(ExportSelectionFiles, FailedDataFileKeepsTheOldFilesAndLeavesNoTemporary)
     const TTabulka track = Track({{1, 9, 0}});
     fs::create_directory(folder_ / "Tracks5.TXT");
     { std::ofstream(folder_ / "Tracks5_HEAD.TXT") << "old"; }
-    const SelectionExportInput in{track, track, 2, {}, 5, false, false, AllTexts(), '.'};
+    const SelectionExportInput in{track, track, 2, {}, 5, false, false, AllTexts(), '.', {}};
     try {
         ExportSelection(in, folder());
         FAIL() << "no error";
@@ -269,7 +269,7 @@ TEST_F(ExportSelectionFiles, FailedDataFileKeepsTheOldFilesAndLeavesNoTemporary)
 
 TEST_F(ExportSelectionFiles, UnwritableFolderLeavesNothing) {
     const TTabulka track = Track({{1, 9, 0}});
-    const SelectionExportInput in{track, track, 2, {}, 5, false, false, AllTexts(), '.'};
+    const SelectionExportInput in{track, track, 2, {}, 5, false, false, AllTexts(), '.', {}};
     EXPECT_THROW(ExportSelection(in, (folder_ / "missing").string()), lab::PlatformError);
     EXPECT_TRUE(Names().empty());
 }
