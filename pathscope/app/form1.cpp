@@ -6,6 +6,7 @@
 #include "pathscope/app/radio_group.h"
 #include "pathscope/core/column_labels.h"
 #include "pathscope/select/ui/filter_panel.h"
+#include "pathscope/views/ui/correlation_panel.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -342,8 +343,8 @@ QWidget* TForm1::BuildHistogramColumn() {
 }
 
 void TForm1::BuildDocks() {
-    Panel2 = Dock(this, "Panel2", QStringLiteral("Korelace"));
-    Panel2->setWidget(new QWidget(Panel2));
+    Panel2 = new CorrelationPanel(QuantityNames(), this);
+    Panel2->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
 
     Panel3 = Dock(this, "Panel3", QStringLiteral("OpenGl"));
     auto* view = new QWidget(Panel3);
@@ -452,12 +453,12 @@ void TForm1::SaveLayout() const {
 }
 
 void TForm1::EnableAnalysisControls() {
-    // Button2, Button3, Button4, Button8 and Button10 (exports), Button7 (smoothing), Button11
-    // (correlation), Button15 (mask editor), Panel9 (radial coordinates) and GroupBox1 (radii)
-    // join these lists with their panels.
-    for (QWidget* w : std::initializer_list<QWidget*>{RadioGroup2, CheckBox1, Button5, Button13})
+    // Button7 (smoothing), Button15 (mask editor), Panel9 (radial coordinates) and GroupBox1
+    // (radii) join these lists with their panels.
+    for (QWidget* w : std::initializer_list<QWidget*>{RadioGroup2, CheckBox1, Button5, Button13, Button2,
+                                                      Button3, Button4, Button10, Button11})
         w->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{Button12, Memo1, Label10, Label11, Label12})
+    for (QWidget* w : std::initializer_list<QWidget*>{Button12, Memo1, Label10, Label11, Label12, Button8})
         w->show();
     Panel3->show();
 }
@@ -481,6 +482,8 @@ void TForm1::ConnectHandlers() {
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::FrameScrollBarChange);
     connect(ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::FrameScrollBarChange);
     ConnectFilterPanel();
+    ConnectCorrelationPanel();
+    ConnectExports();
 }
 
 } // namespace pathscope::app

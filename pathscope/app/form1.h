@@ -12,11 +12,15 @@
 //   form_kinematics.cpp  Edit1, Edit2, CheckBox2
 //   form_selection.cpp   the filter panel's handlers, RowPasses, RefreshViews
 //   form_histogram.cpp   the histogram, its read-out, the summary, the quantity choice
+//   form_correlation.cpp the correlation panel: the plot, its read-out, the value pairs
+//   form_exports.cpp     the five exports to files and to the clipboard
 
 #include "pathscope/core/derived.h"
 #include "pathscope/core/text_table.h"
 #include "pathscope/select/filter_edits.h"
 #include "pathscope/session/track_session.h"
+#include "pathscope/views/correlation_picture.h"
+#include "pathscope/views/exports.h"
 
 #include <QMainWindow>
 #include <QSet>
@@ -39,13 +43,16 @@ class QPushButton;
 class QScrollBar;
 
 namespace pathscope {
+class CorrelationPanel;
 class FilterPanel;
-}
+class ImageBox;
+class RadioGroup;
+} // namespace pathscope
 
 namespace pathscope::app {
 
-class ImageBox;
-class RadioGroup;
+using pathscope::ImageBox;
+using pathscope::RadioGroup;
 
 struct TForm1Options {
     // Decimal separator of number conversion, ',' or '.'; 0 takes the system's.
@@ -155,16 +162,16 @@ class TForm1 : public QMainWindow {
     QLineEdit* Edit27; // density of the particles
     QPushButton* Button9;
 
-    QDockWidget* Panel2;    // correlation
-    QDockWidget* Panel3;    // 3D view and the frame window
-    QFrame* Panel1;         // the 3D view's drawing surface
-    QScrollBar* ScrollBar1; // upper frame bound
-    QScrollBar* ScrollBar2; // lower frame bound
-    QCheckBox* CheckBox3;   // colour the 3D view by the quantity
-    FilterPanel* Panel4;    // the filter panel
-    QDockWidget* Panel6;    // mask editor
-    QDockWidget* Panel7;    // smoothing
-    QDockWidget* Panel8;    // never shown
+    CorrelationPanel* Panel2; // correlation
+    QDockWidget* Panel3;      // 3D view and the frame window
+    QFrame* Panel1;           // the 3D view's drawing surface
+    QScrollBar* ScrollBar1;   // upper frame bound
+    QScrollBar* ScrollBar2;   // lower frame bound
+    QCheckBox* CheckBox3;     // colour the 3D view by the quantity
+    FilterPanel* Panel4;      // the filter panel
+    QDockWidget* Panel6;      // mask editor
+    QDockWidget* Panel7;      // smoothing
+    QDockWidget* Panel8;      // never shown
     QLineEdit* Edit28;
     QLineEdit* Edit29;
     QPushButton* Button29;
@@ -255,7 +262,6 @@ class TForm1 : public QMainWindow {
     bool RunPixelDensity();
     void SetBinRangeFilter(int bin);
     void Draw3DView();
-    void DrawCorrelation();
 
     // form_histogram.cpp
     // Edit3 as the number of bins; a count below 1 is refused with a message (false).
@@ -278,7 +284,29 @@ class TForm1 : public QMainWindow {
     void Image1MouseMove(int x, int y);
     void FrameScrollBarChange();
 
+    // form_correlation.cpp
+    void ConnectCorrelationPanel();
+    // Image3 with the vertical quantity of CorrYTable against the horizontal one of ViewTable.
+    void DrawCorrelation();
+    void Button11Click();
+    void RadioGroup3Click(int index);
+    void Image3MouseMove(int x, int y);
+    void Button23Click();
+
+    // form_exports.cpp
+    void ConnectExports();
+    // The selected rows of ViewTable with criterion 0 at length `n`, and their header file.
+    void ExportSelection(int n);
+    // The texts the header file quotes, from the controls as they stand.
+    SelectionHeaderTexts SelectionHeader() const;
+    void Button4Click();
+    void Button10Click();
+    void Button2Click();
+    void Button3Click();
+    void Button8Click();
+
     TrackSession session_;
+    CorrelationRanges correlationRanges_; // of the last drawing; the mouse read-out uses them
     TextTables Tables;
     QString openDialogFileName_;
     TForm1Options options_;

@@ -9,6 +9,7 @@
 #include "pathscope/select/ui/filter_panel.h"
 #include "pathscope/views/histogram_picture.h"
 #include "pathscope/views/summary.h"
+#include "pathscope/views/ui/correlation_panel.h"
 #include "pathscope/views/ui/histogram_painter.h"
 
 #include <QCheckBox>
@@ -109,8 +110,7 @@ void TForm1::RadioGroup2Click(int index) {
 
 void TForm1::CheckBox1Click() {
     Guarded([this] {
-        const auto* yFromSmoothed = findChild<QCheckBox*>(QStringLiteral("CheckBox8"));
-        const bool smoothedY = yFromSmoothed && yFromSmoothed->isChecked();
+        const bool smoothedY = Panel2->Values().CheckBox8;
         session_.SetSelectors(selectors::AfterCheckBox1(session_.Selectors(), CheckBox1->isChecked(),
                                                         CheckBox7->isChecked(), smoothedY));
         ReadFilterEdits(filter_reads::kLengthAndMoment);

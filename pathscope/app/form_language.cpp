@@ -5,6 +5,7 @@
 #include "pathscope/app/model/language_steps.h"
 #include "pathscope/app/radio_group.h"
 #include "pathscope/select/ui/filter_panel.h"
+#include "pathscope/views/ui/correlation_panel.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -82,8 +83,8 @@ void TForm1::ApplyLanguage(int language) {
             break;
         }
         case LanguageAction::CopyQuantityLists:
-            if (auto* g = findChild<RadioGroup*>(QStringLiteral("RadioGroup3")))
-                g->SetItems(RadioGroup2->Items());
+            Panel2->SetQuantityNames(RadioGroup2->Items());
+            Panel2->SetQuantityEnabled(RadioGroup2->isEnabled());
             Panel4->SetQuantityNames(RadioGroup2->Items());
             break;
         }

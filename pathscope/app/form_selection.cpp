@@ -9,6 +9,7 @@
 #include "pathscope/app/model/language_steps.h"
 #include "pathscope/app/radio_group.h"
 #include "pathscope/select/ui/filter_panel.h"
+#include "pathscope/views/ui/correlation_panel.h"
 
 #include <QDockWidget>
 #include <QLabel>
@@ -73,9 +74,8 @@ int TForm1::CountSelectedTrajectories() {
     return count;
 }
 
-// The correlation plot and the 3D view are drawn by their panels, which this window does not
-// carry yet; the refresh order keeps their places.
-void TForm1::DrawCorrelation() {}
+// The 3D view is drawn by its panel, which this window does not carry yet; the refresh order
+// keeps its place.
 void TForm1::Draw3DView() {}
 
 bool TForm1::RunPixelDensity() {

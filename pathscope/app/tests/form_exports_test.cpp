@@ -1,0 +1,165 @@
+// The five exports through the window: the files in the working folder and the clipboard
+// tables, read back.
+
+#include "form_harness.h"
+
+#include "pathscope/select/ui/filter_panel.h"
+#include "pathscope/views/ui/correlation_panel.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace pathscope;
+using namespace pathscope::app;
+using namespace pathscope::app::testing;
+
+namespace {
+
+QStringList FileLines(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {QStringLiteral("<missing>")};
+    const QString text = QString::fromUtf8(f.readAll());
+    if (!text.endsWith(QStringLiteral("\r\n"))) return {QStringLiteral("<no CR LF at the end>")};
+    return text.chopped(2).split(QStringLiteral("\r\n"));
+}
+
+QStringList ClipboardLines() {
+    const QString text = QGuiApplication::clipboard()->text();
+    if (!text.endsWith(QStringLiteral("\r\n"))) return {QStringLiteral("<no CR LF at the end>")};
+    return text.chopped(2).split(QStringLiteral("\r\n"));
+}
+
+// A window with the three-trajectory file loaded in English, in its own working folder:
+// trajectories 1, 2 and 5 of six points (indices 1-18), m0 100 t.
+struct LoadedForm {
+    FormHarness h;
+    TForm1& w;
+    QString source;
+    LoadedForm() : w(h.Start()) {
+        ClickItem(w.RadioGroup1, 2);
+        source = h.WriteFile(QStringLiteral("t.txt"), ThreeTrajectories());
+        h.ClickLoad(source);
+        QGuiApplication::clipboard()->clear();
+    }
+    void Type(const char* edit, const char* text) {
+        auto* e = Control<QLineEdit>(w, edit);
+        e->setText(QString::fromLatin1(text));
+    }
+};
+
+} // namespace
+
+class ExportsFormTest : public QObject {
+    Q_OBJECT
+
+  private:
+    QTemporaryDir config_;
+
+  private slots:
+    // The settings file lives in a configuration folder of this test's own, started afresh for
+    // every test: the texts of Edit1, Edit2 and Edit3 the numbers below rely on are the defaults.
+    void initTestCase() {
+        QVERIFY(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+    }
+    void init() { CleanConfig(); }
+
+    void button4WritesTheSelectionAndItsHeader() {
+        LoadedForm f;
+        QTest::mouseClick(f.w.Button4, Qt::LeftButton);
+        QVERIFY2(f.h.messages.isEmpty(), qPrintable(f.h.messages.join(QLatin1Char('\n'))));
+        QCOMPARE(FileLines(QStringLiteral("Tracks5_HEAD.TXT")),
+                 (QStringList{QStringLiteral("Source\t") + f.source, QStringLiteral("Scale\t1"),
+                              QStringLiteral("Time bt. frames\t1"), QStringLiteral("N. of all traj.\t5"),
+                              QStringLiteral("N. of selected traj.\t3"), QStringLiteral("Min. length\t5")}));
+        const QStringList data = FileLines(QStringLiteral("Tracks5.TXT"));
+        QCOMPARE(data.size(), 19);
+        QCOMPARE(data[0],
+                 QStringLiteral("Trajectory\tindex in T\tFrame\tX\tY\tvx\tvy\tabs(v)\tax\tay\tabs(a)\t"
+                                "abs(a)@3D\tdst"));
+        // Each trajectory counts its points from 0; the first row of trajectory 5 is row 13.
+        for (int row : {1, 7, 13})
+            QCOMPARE(data[row].section(QLatin1Char('\t'), 1, 1), QStringLiteral("0"));
+        QCOMPARE(data[18].section(QLatin1Char('\t'), 0, 2), QStringLiteral("5\t5\t10"));
+    }
+
+    void button4StopsAtABadLengthAndAtAFolderInTheWay() {
+        LoadedForm f;
+        f.Type("Edit4", "abc");
+        QTest::mouseClick(f.w.Button4, Qt::LeftButton);
+        QCOMPARE(f.h.messages, QStringList{QStringLiteral("'abc' is not a valid integer value")});
+        QVERIFY(!QFile::exists(QStringLiteral("Tracks5_HEAD.TXT")));
+
+        f.h.messages.clear();
+        f.Type("Edit4", "5");
+        QVERIFY(QDir().mkdir(QStringLiteral("Tracks5.TXT")));
+        QTest::mouseClick(f.w.Button4, Qt::LeftButton);
+        QCOMPARE(f.h.messages.size(), 1);
+        QVERIFY2(f.h.messages[0].startsWith(QStringLiteral("Cannot create file \"Tracks5.TXT\". ")),
+                 qPrintable(f.h.messages[0]));
+        // Neither the header file nor a temporary is left behind.
+        for (const QString& name : QDir().entryList(QDir::Files | QDir::Hidden))
+            QVERIFY2(!name.startsWith(QLatin1Char('.')) && !name.startsWith(QStringLiteral("Tracks")),
+                     qPrintable(name));
+    }
+
+    void button10WritesTheBigParticles() {
+        LoadedForm f;
+        f.Type("Edit9", "2.5E2");
+        QTest::mouseClick(f.w.Button10, Qt::LeftButton);
+        QVERIFY2(f.h.messages.isEmpty(), qPrintable(f.h.messages.join(QLatin1Char('\n'))));
+        // Only trajectory 5 (m0 500) lies above 250; counted from row 0, its indices stay.
+        const QStringList lines = FileLines(QStringLiteral("BigParticles_250_length_5.TXT"));
+        QCOMPARE(lines.size(), 7);
+        QCOMPARE(lines[1].section(QLatin1Char('\t'), 0, 2), QStringLiteral("5\t13\t5"));
+        QCOMPARE(f.w.Session().Filter().MaxM0, 250.0); // stays in force
+    }
+
+    void button2AndButton3CopyHistogramTables() {
+        LoadedForm f;
+        f.Type("Edit3", "3");
+        QTest::mouseClick(f.w.Button2, Qt::LeftButton);
+        // x 10 .. 55 in 3 bins of 15 from 10: 10-15 and 20-24, 25 alone, 50-55; the deviation is
+        // 17.0823... (checked by hand from the 18 values).
+        QCOMPARE(ClipboardLines(),
+                 (QStringList{QStringLiteral("x\tpocet\tPDF\tx/SD"),
+                              QStringLiteral("17.5\t11\t61.1111111111111\t1.0244511886771"),
+                              QStringLiteral("32.5\t1\t5.55555555555556\t1.90255220754318"),
+                              QStringLiteral("47.5\t6\t33.3333333333333\t2.78065322640926")}));
+
+        QTest::mouseClick(f.w.Button3, Qt::LeftButton);
+        const QStringList five = ClipboardLines();
+        QCOMPARE(five.size(), 4);
+        QCOMPARE(
+            five[0],
+            QStringLiteral("x T5\tPDF T5\tx T10\tPDF T10\tx T20\tPDF T20\tx T50\tPDF T50\tx T99\tPDF T99"));
+        // The trajectories have 6 points: T5 counts them all, the longer lengths none.
+        QCOMPARE(five[1].section(QLatin1Char('\t'), 0, 1), QStringLiteral("17.5\t61.1111111111111"));
+        QVERIFY2(five[1].section(QLatin1Char('\t'), 3, 3).contains(QStringLiteral("NAN")),
+                 qPrintable(five[1]));
+        // The settings in force are those of before.
+        QCOMPARE(f.w.Session().Filter().MinLength, 5);
+        QCOMPARE(f.w.Session().Histogram().at(0).Count, 11);
+    }
+
+    void button8SavesTheSummaryUnderTheQuantityName() {
+        LoadedForm f;
+        QTest::mouseClick(f.w.Button8, Qt::LeftButton);
+        const QStringList lines = FileLines(QStringLiteral("x.xls"));
+        QCOMPARE(lines.size(), 8);
+        QCOMPARE(lines[0], QStringLiteral("x"));
+        ClickItem(f.w.RadioGroup2, 14); // NN / delka
+        QTest::mouseClick(f.w.Button8, Qt::LeftButton);
+        QVERIFY(QFile::exists(QStringLiteral("NN _ delka.xls")));
+        QCOMPARE(FileLines(QStringLiteral("NN _ delka.xls"))[0], QStringLiteral("NN / delka"));
+    }
+};
+
+QTEST_MAIN(ExportsFormTest)
+#include "form_exports_test.moc"
