@@ -72,9 +72,15 @@ struct OptionSpec {
 
 const OptionSpec kOptions[] = {
     {"--scale", 1, "S", "micrometres per pixel (default 1)",
-     [](Values v, std::string_view n, BatchOptions& o) { return Real(v[0], n, o.derived.scale); }},
+     [](Values v, std::string_view n, BatchOptions& o) {
+         o.typed.scale = v[0];
+         return Real(v[0], n, o.derived.scale);
+     }},
     {"--dt", 1, "T", "time between frames (default 1)",
-     [](Values v, std::string_view n, BatchOptions& o) { return Real(v[0], n, o.derived.dt); }},
+     [](Values v, std::string_view n, BatchOptions& o) {
+         o.typed.dt = v[0];
+         return Real(v[0], n, o.derived.dt);
+     }},
     {"--turn", 2, "OX OY", "turned axes with the offsets OX and OY",
      [](Values v, std::string_view n, BatchOptions& o) {
          o.derived.turnAxes = true;
@@ -111,6 +117,7 @@ const OptionSpec kOptions[] = {
          int length = 0;
          std::string e = Whole(v[0], n, length);
          o.selection.minLength = length;
+         o.typed.minLength = v[0];
          return e;
      },
      {},
@@ -120,6 +127,7 @@ const OptionSpec kOptions[] = {
          double m = 0;
          std::string e = Real(v[0], n, m);
          o.selection.maxM0 = m;
+         o.typed.maxM0 = v[0];
          return e;
      }},
     {"--frames", 2, "LO HI", "frames from LO to HI",
@@ -137,6 +145,8 @@ const OptionSpec kOptions[] = {
                                [&] { return Real(v[1], n, o.selection.rangeLow); },
                                [&] { return Real(v[2], n, o.selection.rangeHigh); });
          o.selection.rangeColumn = column;
+         o.typed.rangeLow = v[1];
+         o.typed.rangeHigh = v[2];
          return e;
      }},
     {"--invert", 0, "", "",
@@ -173,6 +183,33 @@ const OptionSpec kOptions[] = {
          o.summary = s;
          return e;
      }},
+    {"--export-selection", 1, "N",
+     "write the Save button's two files: Tracks<N>[T][S]_HEAD.TXT (the\nsource, the parameters and the "
+     "active "
+     "criteria) and Tracks<N>[T][S].TXT\n(the selected rows, with the minimum length N while they "
+     "are\nwritten)",
+     [](Values v, std::string_view n, BatchOptions& o) {
+         int length = 0;
+         std::string e = Whole(v[0], n, length);
+         o.exportSelection = length;
+         return e;
+     }},
+    {"--big-particles", 2, "LEN M0",
+     "write BigParticles_<M0 rounded>_length_<LEN>.TXT: the points of\ntrajectories of at least LEN points "
+     "whose m0 exceeds M0 (the\npoint table, no selection)",
+     [](Values v, std::string_view n, BatchOptions& o) {
+         BigParticlesRequest b;
+         std::string e =
+             First([&] { return Whole(v[0], n, b.minLength); }, [&] { return Real(v[1], n, b.maxM0); });
+         o.bigParticles = b;
+         return e;
+     }},
+    {"--outdir", 1, "DIR", "folder of the export files (default: the working folder)",
+     [](Values v, std::string_view, BatchOptions& o) {
+         o.outDir = v[0];
+         return std::string();
+     },
+     "--outdir needs a folder"},
     {"--smooth", 2, "L K", "", nullptr},
     {"--radial", 2, "X0 Y0", "", nullptr},
     {"--radii", 3, "MU RHOHE RHOP", "", nullptr},
@@ -258,6 +295,13 @@ ParseResult ParseBatchArguments(const std::vector<std::string>& args) {
         result.error = "--invert goes with --range";
     else if (o.histogram && o.summary)
         result.error = "--histogram and --summary cannot be written together";
+    else if ((o.exportSelection || o.bigParticles) &&
+             (o.histogram || o.summary || o.selectedOnly || !o.outputPath.empty()))
+        result.error =
+            "--export-selection and --big-particles write files of their own; they cannot go with -o, "
+            "--selected, --histogram or --summary";
+    else if (!o.outDir.empty() && !o.exportSelection && !o.bigParticles)
+        result.error = "--outdir goes with --export-selection or --big-particles";
     if (result.error.empty()) result.options = std::move(o);
     return result;
 }

@@ -37,6 +37,24 @@ struct SummaryRequest {
     int splitBin = 0; // the split value is the centre of this bin
 };
 
+// --big-particles LEN M0: the points of trajectories of at least LEN points whose zeroth moment
+// exceeds M0.
+struct BigParticlesRequest {
+    int minLength = 0;
+    double maxM0 = 0;
+};
+
+// Values of the command line as they were typed, for the header of the selection export (the
+// window writes the texts of its edits there).
+struct TypedTexts {
+    std::string scale = "1"; // --scale
+    std::string dt = "1";    // --dt
+    std::string minLength;   // --min-length
+    std::string maxM0;       // --max-m0
+    std::string rangeLow;    // --range LO
+    std::string rangeHigh;   // --range HI
+};
+
 struct ShapeRequest {
     double radius = 1; // micrometres, for the straight-line measure (column 36)
     double side = 1;   // micrometres, side of the test square (column 37)
@@ -52,6 +70,12 @@ struct BatchOptions {
     std::optional<HistogramRequest> histogram; // --histogram COL BINS
     std::optional<SummaryRequest> summary;     // --summary COL BINS SPLITBIN
     std::optional<ShapeRequest> shape;         // --shape R SIDE
+    // The export files, written to outDir (empty: the working folder) instead of any output on
+    // standard output.
+    std::optional<int> exportSelection;              // --export-selection N
+    std::optional<BigParticlesRequest> bigParticles; // --big-particles LEN M0
+    std::string outDir;                              // --outdir DIR
+    TypedTexts typed;
     // Where the language table may be, in order (the summary's captions are its English
     // column); not part of the command line.
     std::vector<std::string> languageTables;

@@ -7,6 +7,7 @@
 #include "pathscope/core/column_labels.h"
 #include "pathscope/core/track_file.h"
 #include "pathscope/session/track_session.h"
+#include "pathscope/views/exports.h"
 #include "pathscope/views/histogram.h"
 #include "pathscope/views/statistics.h"
 #include "pathscope/views/summary.h"
@@ -108,26 +109,57 @@ void PutLines(const std::vector<std::string>& lines, std::FILE* out, const std::
     std::fflush(out);
 }
 
+std::string QuantityLabel(int column) {
+    return std::string(kQuantityLabels[static_cast<std::size_t>(column - col::FirstQuantity)]);
+}
+
 // The histogram table as the Copy-histogram button gives it: centre, count, share in per cent,
 // centre in standard deviations of the selected values.
 std::vector<std::string> HistogramLines(TrackSession& session, const HistogramRequest& h) {
     session.ComputeHistogram(h.column, h.bins);
     const double sd = ColumnSD(session.ViewTable(), h.column, session.Selection());
-    std::vector<std::string> lines;
-    lines.push_back(std::string(kQuantityLabels[static_cast<std::size_t>(h.column - col::FirstQuantity)]) +
-                    "\tpocet\tPDF\tx/SD");
-    for (const HistogramBin& b : session.Histogram()) {
-        std::string l;
-        lab::AppendGeneral(l, b.Centre);
-        l += '\t';
-        l += lab::FormatInt(b.Count);
-        l += '\t';
-        lab::AppendGeneral(l, b.Share * 100);
-        l += '\t';
-        lab::AppendGeneral(l, b.Centre / sd);
-        lines.push_back(std::move(l));
+    return HistogramTableLines(session.Histogram(), QuantityLabel(h.column), sd, '.');
+}
+
+// The header texts the Save button takes from the window's controls, from the command line as
+// typed: only the criteria the options can switch on have texts.
+SelectionHeaderTexts HeaderTexts(const BatchOptions& o) {
+    SelectionHeaderTexts t;
+    t.Source = o.files.back();
+    t.Scale = o.typed.scale;
+    t.FrameInterval = o.typed.dt;
+    t.MinLength = o.typed.minLength;
+    t.MaxMoment = o.typed.maxM0;
+    if (o.selection.rangeColumn) t.RangeQuantity = QuantityLabel(*o.selection.rangeColumn);
+    t.RangeLow = o.typed.rangeLow;
+    t.RangeMode = o.selection.invert ? "not(<=x<=)" : "<=x<=";
+    t.RangeHigh = o.typed.rangeHigh;
+    return t;
+}
+
+void WriteExports(const TrackSession& session, const BatchOptions& o) {
+    // A folder that is not there fails before any file is begun, with the folder's name.
+    std::error_code ec;
+    if (!o.outDir.empty() && !std::filesystem::is_directory(o.outDir, ec)) {
+        const int reason = std::filesystem::exists(o.outDir, ec) ? ENOTDIR : ENOENT;
+        throw lab::PlatformError("Cannot create files in \"" + o.outDir + "\". " + std::strerror(reason));
     }
-    return lines;
+    if (o.exportSelection) {
+        const SelectionExportInput in{session.ViewTable(),
+                                      session.TrackTable(),
+                                      session.TrajectoryTable().size(),
+                                      session.Selection(),
+                                      *o.exportSelection,
+                                      o.trajectories,
+                                      false,
+                                      HeaderTexts(o),
+                                      '.',
+                                      {}};
+        ExportSelection(in, o.outDir);
+    }
+    if (o.bigParticles)
+        ExportBigParticles(session.TrackTable(), o.bigParticles->minLength, o.bigParticles->maxM0, '.',
+                           o.outDir);
 }
 
 std::vector<std::string> SummaryLines(TrackSession& session, const SummaryRequest& s,
@@ -192,7 +224,9 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::string& error) {
         if (options.trajectories)
             session.SetSelectors({TableId::Trajectory, TableId::Trajectory, TableId::Track});
 
-        if (options.histogram) {
+        if (options.exportSelection || options.bigParticles) {
+            WriteExports(session, options);
+        } else if (options.histogram) {
             PutLines(HistogramLines(session, *options.histogram), out, options.outputPath);
         } else if (options.summary) {
             PutLines(SummaryLines(session, *options.summary, Captions(options.languageTables),
