@@ -8,14 +8,37 @@
 namespace pathscope {
 namespace {
 
-// Which rows of `table` pass the selection (index = row; row 0 never does). The drawing needs
-// the selection of each table several times (range, points, means, deviations, covariance);
-// testing each row once keeps one drawing at one predicate pass per table.
-std::vector<unsigned char> PassingRows(const TTabulka& table, const SelectionContext& context) {
-    std::vector<unsigned char> passes(table.size(), 0);
-    for (std::size_t r = 1; r < table.size(); ++r)
-        passes[r] = RowPasses(context, table, static_cast<int>(r)) ? 1 : 0;
-    return passes;
+// One quantity of the drawing: which rows of its table pass the selection (index = row; row 0
+// never does) and the values of the passing rows in row order. Table rows are 320 bytes wide, so
+// the drawing reads each table once and makes its ranges, means, deviations, covariance and
+// points from these; when both quantities come from the same table, one pass serves both.
+struct Quantity {
+    std::vector<unsigned char> passes;
+    std::vector<double> values;
+};
+
+void Gather(const TTabulka& table, const SelectionContext& context, int column, Quantity& q) {
+    q.passes.assign(table.size(), 0);
+    q.values.clear();
+    for (std::size_t r = 1; r < table.size(); ++r) {
+        if (!RowPasses(context, table, static_cast<int>(r))) continue;
+        q.passes[r] = 1;
+        q.values.push_back(table.at(r, column));
+    }
+}
+
+void GatherTwo(const TTabulka& table, const SelectionContext& context, int columnX, int columnY, Quantity& x,
+               Quantity& y) {
+    x.passes.assign(table.size(), 0);
+    x.values.clear();
+    y.values.clear();
+    for (std::size_t r = 1; r < table.size(); ++r) {
+        if (!RowPasses(context, table, static_cast<int>(r))) continue;
+        x.passes[r] = 1;
+        x.values.push_back(table.at(r, columnX));
+        y.values.push_back(table.at(r, columnY));
+    }
+    y.passes = x.passes;
 }
 
 // The column's statistics over the passing rows, summed in row order as ColumnMin, ColumnMax,
@@ -27,23 +50,19 @@ struct ColumnStats {
     double sd = 0;
 };
 
-ColumnStats StatsOf(const TTabulka& table, int column, const std::vector<unsigned char>& passes) {
+ColumnStats StatsOf(const std::vector<double>& values) {
     ColumnStats s;
     double sum = 0;
-    int n = 0;
-    for (std::size_t r = 1; r < table.size(); ++r) {
-        if (!passes[r]) continue;
-        const double v = table.at(r, column);
-        if (v < s.min) s.min = v;
-        if (v > s.max) s.max = v;
+    for (const double v : values) {
+        s.min = v < s.min ? v : s.min;
+        s.max = v > s.max ? v : s.max;
         sum += v;
-        ++n;
     }
+    const int n = static_cast<int>(values.size());
     s.mean = sum / n;
     double squares = 0;
-    for (std::size_t r = 1; r < table.size(); ++r) {
-        if (!passes[r]) continue;
-        const double d = table.at(r, column) - s.mean;
+    for (const double v : values) {
+        const double d = v - s.mean;
         squares += d * d;
     }
     s.sd = std::sqrt(squares / n);
@@ -95,19 +114,27 @@ CorrelationPicture PictureOfCorrelation(const CorrelationQuantities& q, const Se
         }
     }
 
-    const std::vector<unsigned char> passX = PassingRows(q.viewTable, context);
-    const std::vector<unsigned char> passY = PassingRows(q.corrYTable, context);
-    const ColumnStats sx = StatsOf(q.viewTable, q.columnX, passX);
-    const ColumnStats sy = StatsOf(q.corrYTable, q.columnY, passY);
+    Quantity qx, qy;
+    if (&q.viewTable == &q.corrYTable) {
+        GatherTwo(q.viewTable, context, q.columnX, q.columnY, qx, qy);
+    } else {
+        Gather(q.viewTable, context, q.columnX, qx);
+        Gather(q.corrYTable, context, q.columnY, qy);
+    }
+    const ColumnStats sx = StatsOf(qx.values);
+    const ColumnStats sy = StatsOf(qy.values);
     p.ranges = {sx.min, sx.max, sy.min, sy.max};
 
-    const std::size_t rows = std::min(q.viewTable.size(), q.corrYTable.size());
+    // The rows both tables have and both selections pass, each table's values taken in order.
+    const std::size_t rows = std::min(qx.passes.size(), qy.passes.size());
     double products = 0;
     int n = 0;
+    std::size_t ix = 0, iy = 0;
     for (std::size_t r = 1; r < rows; ++r) {
-        if (!passX[r] || !passY[r]) continue;
-        const double x = q.viewTable.at(r, q.columnX);
-        const double y = q.corrYTable.at(r, q.columnY);
+        const bool inX = qx.passes[r] != 0, inY = qy.passes[r] != 0;
+        const double x = inX ? qx.values[ix++] : 0;
+        const double y = inY ? qy.values[iy++] : 0;
+        if (!inX || !inY) continue;
         products += (x - sx.mean) * (y - sy.mean);
         ++n;
         const std::optional<int> column = PixelOnAxis(x, sx.min, sx.max, w);
