@@ -184,10 +184,8 @@ const OptionSpec kOptions[] = {
          return e;
      }},
     {"--export-selection", 1, "N",
-     "write the Save button's two files: Tracks<N>[T][S]_HEAD.TXT (the\nsource, the parameters and the "
-     "active "
-     "criteria) and Tracks<N>[T][S].TXT\n(the selected rows, with the minimum length N while they "
-     "are\nwritten)",
+     "write the selection's files Tracks<N>[T]_HEAD.TXT (source,\nparameters, active criteria) and "
+     "Tracks<N>[T].TXT (the selected\nrows, with the minimum length N while they are written)",
      [](Values v, std::string_view n, BatchOptions& o) {
          int length = 0;
          std::string e = Whole(v[0], n, length);
@@ -195,8 +193,8 @@ const OptionSpec kOptions[] = {
          return e;
      }},
     {"--big-particles", 2, "LEN M0",
-     "write BigParticles_<M0 rounded>_length_<LEN>.TXT: the points of\ntrajectories of at least LEN points "
-     "whose m0 exceeds M0 (the\npoint table, no selection)",
+     "write BigParticles_<M0 rounded>_length_<LEN>.TXT: the points\nof trajectories of at least LEN "
+     "points whose m0 exceeds M0\n(from the point table, no selection)",
      [](Values v, std::string_view n, BatchOptions& o) {
          BigParticlesRequest b;
          std::string e =
