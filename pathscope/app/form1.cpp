@@ -413,6 +413,9 @@ void TForm1::BuildDocks() {
 }
 
 void TForm1::ShowPanel(QDockWidget* panel) {
+    // A floating panel is a window of its own and takes no font from this one: give it the
+    // window's, so that its controls keep the sizes they were laid out for.
+    panel->setFont(font());
     if (panel->isFloating() && !placedPanels_.contains(panel)) {
         panel->adjustSize();
         const QRect w = frameGeometry();

@@ -31,7 +31,10 @@ void TForm1::DrawCorrelation() {
 
 void TForm1::Button11Click() {
     // Only shows or hides: the plot is drawn at the next refresh or a choice on the panel.
-    Panel2->setVisible(Panel2->isHidden());
+    if (Panel2->isHidden())
+        ShowPanel(Panel2);
+    else
+        Panel2->hide();
     Panel2->SetQuantityEnabled(RadioGroup2->isEnabled());
 }
 
