@@ -74,6 +74,9 @@ void DrawRows(const TTabulka& track, const TMaska& mask, double sx, double sy, s
         const double xa = a[col::X], ya = a[col::Y];
         PixelSegment s;
         if (!Segment(xa * sx, ya * sy, b[col::X] * sx, b[col::Y] * sy, s)) continue;
+        // A line that ends where it starts draws nothing (the end pixel of a line is not its
+        // own); a step of less than half a pixel is such a line.
+        if (s.x1 == s.x2 && s.y1 == s.y2) continue;
         (PointInMask(mask, xa, ya) ? out.green : out.silver).push_back(s);
     }
 }

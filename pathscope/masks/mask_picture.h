@@ -51,7 +51,8 @@ struct MaskPicture {
 // and 6 scaled by W / MaxX and H / MaxY, coloured by PointInMask of row i. Every row is drawn,
 // whether or not it passes the selection. The rows are shared among `threads` threads (0: the
 // machine's); the picture is the same for any number of them. A segment with a coordinate
-// that is not a number is left out; one far outside the picture is cut to its reach.
+// that is not a number is left out; one far outside the picture is cut to its reach; one that
+// starts and ends on the same pixel draws nothing and is left out.
 MaskPicture DrawMasks(const TTabulka& track, const TMaska& mask, const MaskPictureFrame& frame,
                       unsigned threads = 0);
 

@@ -61,7 +61,8 @@ TEST(DrawMasks, PixelsRoundToTheNearestWithTiesToEven) {
     // 10 pixels for 4 micrometres: x = 1 is pixel 2.5, x = 3 is 7.5.
     const MaskPictureFrame frame{10, 10, 4.0, 4.0};
     const TMaska none{};
-    const TTabulka track = Track({{1, 1, 3}, {1, 3, 1}, {1, 0.2, 0.6}});
+    // The last step stays on pixel (0, 2): a line of no length, which draws nothing.
+    const TTabulka track = Track({{1, 1, 3}, {1, 3, 1}, {1, 0.2, 0.6}, {1, 0.1, 0.7}});
     const MaskPicture p = DrawMasks(track, none, frame, 1);
     const std::vector<PixelSegment> silver = {{2, 8, 8, 2}, {8, 2, 0, 2}};
     EXPECT_EQ(p.silver, silver);

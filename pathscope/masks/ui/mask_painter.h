@@ -1,0 +1,24 @@
+#pragma once
+// Paints the mask editor's picture: white in a one-pixel black frame, the silver segments, the
+// green ones over them, then the outlines in exclusive-or with a white pen, which inverts every
+// pixel they cross; so outlines painted twice leave the picture as it was, pixel for pixel.
+
+#include "pathscope/masks/mask_picture.h"
+
+#include <QImage>
+
+#include <vector>
+
+namespace pathscope {
+
+// The whole picture on `image`, which has the picture's size.
+void PaintMaskPicture(QImage& image, const MaskPicture& picture);
+// Outlines in exclusive-or. The segments of one shape follow each other end to start and are
+// painted as one line, so that a corner is inverted once.
+void XorOutlines(QImage& image, const std::vector<PixelSegment>& outlines);
+// The circle at the centre of a rotation, in exclusive-or, within the given square.
+void XorRotationMark(QImage& image, const PixelSquare& square);
+// A new image of the picture's size with the picture on it.
+QImage MaskImage(const MaskPicture& picture);
+
+} // namespace pathscope
