@@ -5,6 +5,7 @@
 #include "pathscope/app/image_box.h"
 #include "pathscope/app/radio_group.h"
 #include "pathscope/core/column_labels.h"
+#include "pathscope/masks/ui/mask_editor_panel.h"
 #include "pathscope/select/ui/filter_panel.h"
 #include "pathscope/views/ui/correlation_panel.h"
 
@@ -377,8 +378,8 @@ void TForm1::BuildDocks() {
     Panel4->setWindowTitle(QStringLiteral("filtr"));
     Panel4->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
 
-    Panel6 = Dock(this, "Panel6", QStringLiteral("MaskEditor"));
-    Panel6->setWidget(new QWidget(Panel6));
+    Panel6 = new MaskEditorPanel(this);
+    Panel6->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     Panel7 = Dock(this, "Panel7", QStringLiteral("Smoothing"));
     Panel7->setWidget(new QWidget(Panel7));
 
@@ -456,10 +457,10 @@ void TForm1::SaveLayout() const {
 }
 
 void TForm1::EnableAnalysisControls() {
-    // Button7 (smoothing), Button15 (mask editor), Panel9 (radial coordinates) and GroupBox1
-    // (radii) join these lists with their panels.
+    // Button7 (smoothing), Panel9 (radial coordinates) and GroupBox1 (radii) join these lists
+    // with their panels.
     for (QWidget* w : std::initializer_list<QWidget*>{RadioGroup2, CheckBox1, Button5, Button13, Button2,
-                                                      Button3, Button4, Button10, Button11})
+                                                      Button3, Button4, Button10, Button11, Button15})
         w->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{Button12, Memo1, Label10, Label11, Label12, Button8})
         w->show();
@@ -487,6 +488,7 @@ void TForm1::ConnectHandlers() {
     ConnectFilterPanel();
     ConnectCorrelationPanel();
     ConnectExports();
+    ConnectMaskEditor();
 }
 
 } // namespace pathscope::app

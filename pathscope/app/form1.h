@@ -14,13 +14,16 @@
 //   form_histogram.cpp   the histogram, its read-out, the summary, the quantity choice
 //   form_correlation.cpp the correlation panel: the plot, its read-out, the value pairs
 //   form_exports.cpp     the five exports to files and to the clipboard
+//   form_masks.cpp       the mask file and the mask editor
 
 #include "pathscope/core/derived.h"
 #include "pathscope/core/text_table.h"
+#include "pathscope/masks/mask_editor.h"
 #include "pathscope/select/filter_edits.h"
 #include "pathscope/session/track_session.h"
 #include "pathscope/views/correlation_picture.h"
 #include "pathscope/views/exports.h"
+#include "pathscope/view3d/mouse_drag.h"
 
 #include <QMainWindow>
 #include <QSet>
@@ -47,6 +50,7 @@ class CorrelationPanel;
 class FilterPanel;
 class ImageBox;
 class RadioGroup;
+class MaskEditorPanel;
 } // namespace pathscope
 
 namespace pathscope::app {
@@ -169,7 +173,7 @@ class TForm1 : public QMainWindow {
     QScrollBar* ScrollBar2;   // lower frame bound
     QCheckBox* CheckBox3;     // colour the 3D view by the quantity
     FilterPanel* Panel4;      // the filter panel
-    QDockWidget* Panel6;      // mask editor
+    MaskEditorPanel* Panel6;  // mask editor
     QDockWidget* Panel7;      // smoothing
     QDockWidget* Panel8;      // never shown
     QLineEdit* Edit28;
@@ -305,6 +309,38 @@ class TForm1 : public QMainWindow {
     void Button3Click();
     void Button8Click();
 
+    // form_masks.cpp
+    QString MaskFilePath() const; // "Masky.bit" beside the settings file
+    void ConnectMaskEditor();
+    // The sixteen masks as start-up makes them, then the mask file over them.
+    void CreateAndLoadMasks();
+    void SaveMaskFile();
+    MaskPictureFrame MaskFrame() const;
+    void DrawMasks();
+    // DrawMasks while the editor is shown: after the derived quantities, whose largest x and
+    // y the picture spans.
+    void RedrawMaskEditor();
+    void ShowShape();
+    // Changes the masks through the session; `edit` says whether a shape changed.
+    bool EditMasks(const std::function<bool(MaskSet&)>& edit);
+    // After a finished edit: the views follow when criterion 6 uses the edited mask.
+    void MasksEdited(bool changed);
+    void Button15Click();
+    void ComboBox6Change(int item);
+    void Button16Click();
+    void Button17Click();
+    void Button18Click();
+    void Button24Click();
+    void ComboBox7Change(int item);
+    void RadioGroup4Click(int item);
+    void ShapeEditKeyDown();            // Edit13..Edit18
+    void MaskStepClick(MaskStep step);  // Button19..Button22
+    void MaskTurnClick(double degrees); // Button25, Button26
+    void Button27Click();               // and Enter in Edit12
+    void Image4MouseDown(int x, int y, Qt::MouseButton button, bool shift);
+    void Image4MouseMove(int x, int y);
+    void Image4MouseUp(int x, int y, Qt::MouseButton button);
+
     TrackSession session_;
     CorrelationRanges correlationRanges_; // of the last drawing; the mouse read-out uses them
     TextTables Tables;
@@ -316,6 +352,12 @@ class TForm1 : public QMainWindow {
     QSet<const QDockWidget*> placedPanels_;
     QString configDir_;
     QString lastDialogDir_;
+    // Neither the settings file nor the mask file existed at start-up: nothing to report.
+    bool firstStart_ = false;
+    // The mask editor's choices of mask and shape, and the one mouse-drag state of the window.
+    MaskEditor maskEditor_;
+    TMys mouse_;
+    bool maskDragMoved_ = false;
 };
 
 } // namespace pathscope::app

@@ -110,6 +110,7 @@ DerivedParams TForm1::ReadDerivedParams() const {
 
 void TForm1::RunDerived(const DerivedParams& params) {
     session_.Derive(params, [this] { StepProgress(); });
+    RedrawMaskEditor();
 }
 
 void TForm1::ComputeDerived() {

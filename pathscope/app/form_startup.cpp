@@ -131,11 +131,7 @@ void TForm1::FormCreate() {
         f.RangeInvert = false;
     });
 
-    session_.SetMasks(CreateMasks());
-    QStringList maskNames;
-    for (int m = 0; m < kMaskCount; ++m)
-        maskNames << Text(MaskName(m));
-    Panel4->SetMaskNames(maskNames);
+    CreateAndLoadMasks();
     Panel4->ShowRangeInverted(false);
     RestoreLayout();
 }
@@ -164,11 +160,13 @@ void TForm1::LoadSettings() {
                      ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
                      : options_.configDir;
     QDir().mkpath(configDir_);
+    // A new installation has neither file yet: that is its normal state, not a failure.
+    firstStart_ = !QFileInfo::exists(SettingsPath()) && !QFileInfo::exists(MaskFilePath());
 
     StoredSettings s; // the values without a settings file
-    const bool read =
-        Guarded([&] { Tables[TextTables::SettingsTable].LoadFromFile(LocalPath(SettingsPath())); }) &&
-        Guarded([&] { s = ReadSettings(Tables, LocalPath(SettingsPath())); });
+    const bool read = !firstStart_ && Guarded([&] {
+        Tables[TextTables::SettingsTable].LoadFromFile(LocalPath(SettingsPath()));
+    }) && Guarded([&] { s = ReadSettings(Tables, LocalPath(SettingsPath())); });
     if (!read) s = StoredSettings{};
 
     Tables.LanguageIndex = s.language;
@@ -213,6 +211,8 @@ void TForm1::FormClose() {
         settings.Add(line);
     QDir().mkpath(configDir_);
     Guarded([&] { settings.SaveToFile(LocalPath(SettingsPath())); });
+    // The masks are saved whether or not the settings could be.
+    SaveMaskFile();
     SaveLayout();
 }
 

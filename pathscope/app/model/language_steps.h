@@ -38,6 +38,7 @@ inline constexpr int AppendOverflow = 64;
 inline constexpr int AtFileLine = 65; // " (file "%1", line %2)" after a message
 inline constexpr int AtFile = 66;     // " (file "%1")"
 inline constexpr int OutOfMemory = 67;
+inline constexpr int FullMask = 68; // "New" in the mask editor on a mask of 256 shapes
 } // namespace lang_row
 
 enum class LanguageAction {

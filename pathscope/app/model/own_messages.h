@@ -31,14 +31,17 @@ inline constexpr OwnMessage kOwnMessages[] = {
     {"'%1' is not a trajectory number (a whole number from 1 to %2)", message_row::TrajectoryNumber},
     {"Appending would number trajectories beyond %1", message_row::AppendOverflow},
     {"There is not enough memory to complete this operation; nothing was changed.", message_row::OutOfMemory},
+    {"The mask is full: it has no place for another shape.", message_row::FullMask},
 };
 // Every row of a message, including the file and line suffixes.
-inline constexpr int kMessageRows[] = {
-    message_row::BinCount,   message_row::SquareSide,       message_row::TooManySquares,
-    message_row::NoDataLine, message_row::TrajectoryNumber, message_row::AppendOverflow,
-    message_row::AtFileLine, message_row::AtFile,           message_row::OutOfMemory};
+inline constexpr int kMessageRows[] = {message_row::BinCount,         message_row::SquareSide,
+                                       message_row::TooManySquares,   message_row::NoDataLine,
+                                       message_row::TrajectoryNumber, message_row::AppendOverflow,
+                                       message_row::AtFileLine,       message_row::AtFile,
+                                       message_row::OutOfMemory,      message_row::FullMask};
 inline constexpr std::string_view kOutOfMemory =
     "There is not enough memory to complete this operation; nothing was changed.";
+inline constexpr std::string_view kFullMaskMessage = "The mask is full: it has no place for another shape.";
 
 // Reads a row of the language table as it stands (no decimal separator put in): empty when
 // the table lacks it.

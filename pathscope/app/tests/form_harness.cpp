@@ -36,6 +36,27 @@ QByteArray ReadSettingsFile() {
     return f.readAll();
 }
 
+QString MaskFile() {
+    return QDir(ConfigDir()).filePath(QStringLiteral("Masky.bit"));
+}
+
+QByteArray EmptyMaskFile() {
+    return QByteArray(360448, '\0');
+}
+
+void WriteMaskFile(const QByteArray& content) {
+    QDir().mkpath(ConfigDir());
+    QFile f(MaskFile());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+QByteArray ReadMaskFile() {
+    QFile f(MaskFile());
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
 FormHarness::FormHarness(bool withLanguageTable) : previousDir_(QDir::currentPath()) {
     // The window reads "Jazyk.xls" from the working folder first.
     QDir::setCurrent(dir_.path());

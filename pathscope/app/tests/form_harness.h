@@ -26,6 +26,12 @@ QString SettingsFile();
 void CleanConfig();
 void WriteSettings(const QByteArray& content);
 QByteArray ReadSettingsFile();
+// The mask file beside the settings file.
+QString MaskFile();
+// A mask file of the sixteen masks as start-up makes them: 360,448 zero bytes.
+QByteArray EmptyMaskFile();
+void WriteMaskFile(const QByteArray& content);
+QByteArray ReadMaskFile();
 
 class FormHarness {
   public:

@@ -54,6 +54,7 @@ void StartupTest::settingsRoundTrip() {
     QFETCH(QString, scale);
     QFETCH(QByteArray, written);
     WriteSettings(file);
+    WriteMaskFile(EmptyMaskFile());
     FormHarness h;
     TForm1& w = h.Start(systemSep);
     QCOMPARE(h.startupMessages, QStringList());
@@ -69,6 +70,7 @@ void StartupTest::settingsRoundTrip() {
 
 void StartupTest::startupSurvives_data() {
     QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<bool>("maskFileExists");
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<int>("language");
@@ -84,37 +86,41 @@ void StartupTest::startupSurvives_data() {
     };
     const QByteArray good = "2\r\n1,5\r\n1\r\n20\r\n0\r\n7\r\n8\r\n1\r\n90\r\n1\r\n100\r\n95\r\n";
 
+    // A first start has neither the settings file nor the mask file: nothing to report.
+    QTest::newRow("first start") << false << false << QByteArray() << QStringList() << 0
+                                 << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("90");
     QTest::newRow("no settings file")
-        << false << QByteArray()
+        << false << true << QByteArray()
         << QStringList{QStringLiteral("Cannot open file \"") + SettingsFile() +
                        QStringLiteral("\". No such file or directory")}
         << 0 << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("90");
     QTest::newRow("empty settings file")
-        << true << QByteArray() << QStringList{missing, at("'' is not a valid integer value", 1)} << 0
+        << true << true << QByteArray() << QStringList{missing, at("'' is not a valid integer value", 1)} << 0
         << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("90");
     QByteArray eleven = good;
     eleven.chop(4);
-    QTest::newRow("one line short") << true << eleven << QStringList{missing} << 2 << QStringLiteral("1.5")
-                                    << QStringLiteral("7") << QString();
+    QTest::newRow("one line short") << true << true << eleven << QStringList{missing} << 2
+                                    << QStringLiteral("1.5") << QStringLiteral("7") << QString();
     QByteArray badLanguage = good;
     badLanguage.replace(0, 1, "x");
     QTest::newRow("row 0 not a number")
-        << true << badLanguage << QStringList{at("'x' is not a valid integer value", 1)} << 0
+        << true << true << badLanguage << QStringList{at("'x' is not a valid integer value", 1)} << 0
         << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("90");
     QByteArray badAxes = good;
     badAxes.replace("\r\n20\r\n0\r\n", "\r\n20\r\nyes\r\n");
     QTest::newRow("row 4 not a truth value")
-        << true << badAxes << QStringList{at("'yes' is not a valid boolean value", 5)} << 0
+        << true << true << badAxes << QStringList{at("'yes' is not a valid boolean value", 5)} << 0
         << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("90");
     QByteArray farLanguage = good;
     farLanguage.replace(0, 1, "7");
     QTest::newRow("language beyond the table")
-        << true << farLanguage << QStringList() << 0 << QStringLiteral("1.5") << QStringLiteral("7")
+        << true << true << farLanguage << QStringList() << 0 << QStringLiteral("1.5") << QStringLiteral("7")
         << QStringLiteral("95");
 }
 
 void StartupTest::startupSurvives() {
     QFETCH(bool, fileExists);
+    QFETCH(bool, maskFileExists);
     QFETCH(QByteArray, file);
     QFETCH(QStringList, messages);
     QFETCH(int, language);
@@ -122,6 +128,7 @@ void StartupTest::startupSurvives() {
     QFETCH(QString, offset);
     QFETCH(QString, axisRepeat);
     if (fileExists) WriteSettings(file);
+    if (maskFileExists) WriteMaskFile(EmptyMaskFile());
     FormHarness h;
     TForm1& w = h.Start('.');
     QCOMPARE(h.startupMessages, messages);

@@ -51,7 +51,7 @@ MaskEditorPanel::MaskEditorPanel(QWidget* parent) : QDockWidget(parent) {
 
     auto* column = new QVBoxLayout;
     column->setSpacing(4);
-    ComboBox6 = Named(new QComboBox(body), "ComboBox6"); // list only: the index names a mask
+    ComboBox6 = Named(new QComboBox(body), "ComboBox6"); // list only: every item names a mask
     column->addWidget(ComboBox6);
 
     GroupBox2 = Named(new QGroupBox(QStringLiteral("Bod 0"), body), "GroupBox2");
@@ -78,20 +78,20 @@ MaskEditorPanel::MaskEditorPanel(QWidget* parent) : QDockWidget(parent) {
         b->setObjectName(QStringLiteral("RadioGroup4_%1").arg(i));
         relationGroup->addButton(b, i);
         relations->addWidget(b);
-        RelationItems[static_cast<std::size_t>(i)] = b;
+        relationItems_[static_cast<std::size_t>(i)] = b;
     }
-    RelationItems[0]->setChecked(true);
+    relationItems_[0]->setChecked(true);
     shape->addWidget(RadioGroup4, 2, 0, 1, 3);
-    Edit13 = Edit(GroupBox2, "Edit13");
-    Edit14 = Edit(GroupBox2, "Edit14");
-    Edit15 = Edit(GroupBox2, "Edit15");
-    Edit16 = Edit(GroupBox2, "Edit16");
-    Edit17 = Edit(GroupBox2, "Edit17");
-    Edit18 = Edit(GroupBox2, "Edit18");
-    const std::array<QLineEdit*, 6> edits = {Edit13, Edit14, Edit15, Edit16, Edit17, Edit18};
-    for (int k = 0; k < 3; ++k) {
-        shape->addWidget(edits[static_cast<std::size_t>(2 * k)], 3 + k, 0, 1, 2);
-        shape->addWidget(edits[static_cast<std::size_t>(2 * k + 1)], 3 + k, 2);
+    const char* const editNames[6] = {"Edit13", "Edit14", "Edit15", "Edit16", "Edit17", "Edit18"};
+    for (std::size_t i = 0; i < coordinateEdits_.size(); ++i) {
+        coordinateEdits_[i] = Edit(GroupBox2, editNames[i]);
+        // x on the left, y on the right: one row per point.
+        const int point = static_cast<int>(i / 2);
+        if (i % 2 == 0) {
+            shape->addWidget(coordinateEdits_[i], 3 + point, 0, 1, 2);
+        } else {
+            shape->addWidget(coordinateEdits_[i], 3 + point, 2);
+        }
     }
     Button18 = Button(GroupBox2, "Button18", QStringLiteral("Delete"));
     Button24 = Button(GroupBox2, "Button24", QStringLiteral("New"));
@@ -125,242 +125,116 @@ MaskEditorPanel::MaskEditorPanel(QWidget* parent) : QDockWidget(parent) {
     row->addLayout(column);
     row->addWidget(Image4, 1);
     setWidget(body);
-
-    connect(ComboBox6, &QComboBox::activated, this, &MaskEditorPanel::ComboBox6Change);
-    connect(Button16, &QPushButton::clicked, this, &MaskEditorPanel::Button16Click);
-    connect(Button17, &QPushButton::clicked, this, &MaskEditorPanel::Button17Click);
-    connect(Button18, &QPushButton::clicked, this, &MaskEditorPanel::Button18Click);
-    connect(Button24, &QPushButton::clicked, this, &MaskEditorPanel::Button24Click);
-    connect(ComboBox7, &QComboBox::activated, this, &MaskEditorPanel::ComboBox7Change);
-    connect(relationGroup, &QButtonGroup::idClicked, this, &MaskEditorPanel::RadioGroup4Click);
-    for (QLineEdit* e : edits)
-        connect(e, &QLineEdit::returnPressed, this, &MaskEditorPanel::CoordinateEditKeyDown);
-    connect(Button19, &QPushButton::clicked, this, [this] { StepClick(MaskStep::Button19); });
-    connect(Button22, &QPushButton::clicked, this, [this] { StepClick(MaskStep::Button22); });
-    connect(Button20, &QPushButton::clicked, this, [this] { StepClick(MaskStep::Button20); });
-    connect(Button21, &QPushButton::clicked, this, [this] { StepClick(MaskStep::Button21); });
-    connect(Button25, &QPushButton::clicked, this, [this] { RotateBy(15); });
-    connect(Button26, &QPushButton::clicked, this, [this] { RotateBy(-15); });
-    connect(Button27, &QPushButton::clicked, this, &MaskEditorPanel::Button27Click);
-    connect(Edit12, &QLineEdit::returnPressed, this, &MaskEditorPanel::Button27Click);
-    connect(Image4, &MaskPictureBox::MouseDown, this, &MaskEditorPanel::Image4MouseDown);
-    connect(Image4, &MaskPictureBox::MouseMove, this, &MaskEditorPanel::Image4MouseMove);
-    connect(Image4, &MaskPictureBox::MouseUp, this, &MaskEditorPanel::Image4MouseUp);
-    connect(Image4, &MaskPictureBox::Resized, this, &MaskEditorPanel::DrawMasks);
+    Connect();
 }
 
-void MaskEditorPanel::SetMasks(MaskSet* masks) {
-    masks_ = masks;
+void MaskEditorPanel::Connect() {
+    connect(ComboBox6, &QComboBox::activated, this, &MaskEditorPanel::MaskChosen);
+    connect(Button16, &QPushButton::clicked, this, &MaskEditorPanel::PreviousShapeClicked);
+    connect(Button17, &QPushButton::clicked, this, &MaskEditorPanel::NextShapeClicked);
+    connect(Button18, &QPushButton::clicked, this, &MaskEditorPanel::DeleteClicked);
+    connect(Button24, &QPushButton::clicked, this, &MaskEditorPanel::NewClicked);
+    connect(ComboBox7, &QComboBox::activated, this, &MaskEditorPanel::KindChosen);
+    connect(relationItems_[0]->group(), &QButtonGroup::idClicked, this, &MaskEditorPanel::RelationClicked);
+    for (QLineEdit* e : coordinateEdits_)
+        connect(e, &QLineEdit::returnPressed, this, &MaskEditorPanel::CoordinatesEntered);
+    connect(Button19, &QPushButton::clicked, this, [this] { emit StepClicked(MaskStep::Button19); });
+    connect(Button22, &QPushButton::clicked, this, [this] { emit StepClicked(MaskStep::Button22); });
+    connect(Button20, &QPushButton::clicked, this, [this] { emit StepClicked(MaskStep::Button20); });
+    connect(Button21, &QPushButton::clicked, this, [this] { emit StepClicked(MaskStep::Button21); });
+    connect(Button25, &QPushButton::clicked, this, [this] { emit TurnClicked(15); });
+    connect(Button26, &QPushButton::clicked, this, [this] { emit TurnClicked(-15); });
+    connect(Button27, &QPushButton::clicked, this, &MaskEditorPanel::TurnByEditClicked);
+    connect(Edit12, &QLineEdit::returnPressed, this, &MaskEditorPanel::TurnByEditClicked);
+    connect(Image4, &MaskPictureBox::MouseDown, this, &MaskEditorPanel::PictureMouseDown);
+    connect(Image4, &MaskPictureBox::MouseMove, this, &MaskEditorPanel::PictureMouseMove);
+    connect(Image4, &MaskPictureBox::MouseUp, this, &MaskEditorPanel::PictureMouseUp);
+    connect(Image4, &MaskPictureBox::Resized, this, [this] {
+        shownOutlines_.clear();
+        emit PictureResized();
+    });
 }
 
-void MaskEditorPanel::SetMouse(TMys* mouse) {
-    mouse_ = mouse ? mouse : &ownMouse_;
+MaskEditorValues MaskEditorPanel::Values() const {
+    MaskEditorValues v;
+    v.ComboBox6 = ComboBox6->currentIndex();
+    v.ComboBox7 = ComboBox7->currentIndex();
+    for (std::size_t i = 0; i < relationItems_.size(); ++i)
+        if (relationItems_[i]->isChecked()) v.RadioGroup4 = static_cast<int>(i);
+    for (std::size_t i = 0; i < coordinateEdits_.size(); ++i)
+        v.coordinates[i] = coordinateEdits_[i]->text().toStdString();
+    v.Edit12 = Edit12->text().toStdString();
+    return v;
 }
 
-void MaskEditorPanel::SetTrack(const TTabulka* track, double maxX, double maxY) {
-    track_ = track;
-    maxX_ = maxX;
-    maxY_ = maxY;
-}
-
-void MaskEditorPanel::SetDecimalSep(char decimalSep) {
-    decimalSep_ = decimalSep;
-}
-
-void MaskEditorPanel::SetMaskNames(const QStringList& names) {
+void MaskEditorPanel::SetMaskNames(const QStringList& names, int chosen) {
     ComboBox6->clear();
     ComboBox6->addItems(names);
-    ComboBox6->setCurrentIndex(editor_.EditedMask() < names.size() ? editor_.EditedMask() : -1);
+    ComboBox6->setCurrentIndex(chosen);
 }
 
-MaskPictureFrame MaskEditorPanel::Frame() const {
-    return {Image4->ClientWidth(), Image4->ClientHeight(), maxX_, maxY_};
-}
-
-int MaskEditorPanel::RelationItem() const {
-    for (std::size_t i = 0; i < RelationItems.size(); ++i)
-        if (RelationItems[i]->isChecked()) return static_cast<int>(i);
-    return -1;
+void MaskEditorPanel::ChooseMask(int item) {
+    ComboBox6->setCurrentIndex(item);
 }
 
 void MaskEditorPanel::SetRelationItem(int index) {
     // A relation the chooser does not offer (AND) shows no item.
-    QButtonGroup* group = RelationItems[0]->group();
+    QButtonGroup* group = relationItems_[0]->group();
     group->setExclusive(false);
-    for (std::size_t i = 0; i < RelationItems.size(); ++i)
-        RelationItems[i]->setChecked(static_cast<int>(i) == index);
+    for (std::size_t i = 0; i < relationItems_.size(); ++i)
+        relationItems_[i]->setChecked(static_cast<int>(i) == index);
     group->setExclusive(true);
 }
 
-void MaskEditorPanel::Button15Click() {
-    ComboBox6->setCurrentIndex(ComboBox6->count() > 0 ? 0 : -1);
-    editor_.Reset();
-    setVisible(isHidden());
-    DrawMasks();
-    ShowShape();
+void MaskEditorPanel::ShowShape(const ShapeControls& c) {
+    GroupBox2->setTitle(Text(c.GroupBox2));
+    Label24->setText(Text(c.Label24));
+    ComboBox7->setCurrentIndex(c.ComboBox7);
+    SetRelationItem(c.RadioGroup4);
+    for (std::size_t i = 0; i < coordinateEdits_.size(); ++i)
+        coordinateEdits_[i]->setText(Text(c.edits[i]));
+    GroupBox3->setTitle(Text(c.GroupBox3));
 }
 
-void MaskEditorPanel::DrawMasks() {
-    static const TTabulka kNoTrack;
-    static const TMaska kNoMask{};
-    const TMaska& mask = masks_ ? editor_.Edited(*masks_) : kNoMask;
-    const MaskPicture picture = pathscope::DrawMasks(track_ ? *track_ : kNoTrack, mask, Frame());
+int MaskEditorPanel::PictureWidth() const {
+    return Image4->ClientWidth();
+}
+
+int MaskEditorPanel::PictureHeight() const {
+    return Image4->ClientHeight();
+}
+
+const QImage& MaskEditorPanel::Picture() const {
+    return Image4->Canvas();
+}
+
+void MaskEditorPanel::ShowPicture(const MaskPicture& picture) {
     PaintMaskPicture(Image4->Canvas(), picture);
     shownOutlines_ = picture.outlines;
     Image4->Changed();
 }
 
-void MaskEditorPanel::DrawShapeOutlines() {
-    if (!masks_) return;
-    std::vector<PixelSegment> outlines = pathscope::DrawShapeOutlines(editor_.Edited(*masks_), Frame());
-    XorOutlines(Image4->Canvas(), outlines);
-    // The same outlines drawn again have been taken away.
+void MaskEditorPanel::XorOutlines(const std::vector<PixelSegment>& outlines) {
+    pathscope::XorOutlines(Image4->Canvas(), outlines);
+    // The same outlines painted again have been taken away.
     if (outlines == shownOutlines_) {
         shownOutlines_.clear();
     } else {
-        shownOutlines_ = std::move(outlines);
+        shownOutlines_ = outlines;
     }
     Image4->Changed();
 }
 
-void MaskEditorPanel::ShowShape() {
-    if (!masks_) return;
-    const ShapeControls c = editor_.ShowShape(*masks_, decimalSep_);
-    GroupBox2->setTitle(Text(c.GroupBox2));
-    Label24->setText(Text(c.Label24));
-    ComboBox7->setCurrentIndex(c.ComboBox7);
-    SetRelationItem(c.RadioGroup4);
-    const std::array<QLineEdit*, 6> edits = {Edit13, Edit14, Edit15, Edit16, Edit17, Edit18};
-    for (std::size_t i = 0; i < edits.size(); ++i)
-        edits[i]->setText(Text(c.edits[i]));
-    GroupBox3->setTitle(Text(c.GroupBox3));
-}
-
-void MaskEditorPanel::Edited(bool changed) {
-    if (changed) emit MasksChanged(false);
-}
-
-void MaskEditorPanel::ComboBox6Change(int index) {
-    if (!editor_.ChooseMask(index)) return;
-    DrawMasks();
-    ShowShape();
-}
-
-void MaskEditorPanel::Button16Click() {
-    editor_.PreviousShape();
-    ShowShape();
-}
-
-void MaskEditorPanel::Button17Click() {
-    if (!masks_) return;
-    const bool created = editor_.NextShape(*masks_);
-    if (created) DrawMasks();
-    ShowShape();
-    Edited(created);
-}
-
-void MaskEditorPanel::Button18Click() {
-    if (!masks_) return;
-    editor_.DeleteShape(*masks_);
-    ShowShape();
-    DrawMasks();
-    Edited(true);
-}
-
-void MaskEditorPanel::Button24Click() {
-    if (!masks_) return;
-    if (!editor_.NewShape(*masks_)) {
-        emit Notice(FullMaskText);
-        return;
-    }
-    ShowShape();
-    DrawMasks();
-    Edited(true);
-}
-
-void MaskEditorPanel::ComboBox7Change(int index) {
-    if (!masks_) return;
-    const bool changed = editor_.SetKind(*masks_, index);
-    DrawMasks();
-    Edited(changed);
-}
-
-void MaskEditorPanel::RadioGroup4Click(int index) {
-    if (!masks_) return;
-    const bool changed = editor_.SetRelation(*masks_, index);
-    DrawMasks();
-    Edited(changed);
-}
-
-void MaskEditorPanel::CoordinateEditKeyDown() {
-    if (!masks_) return;
-    const std::array<std::string, 6> texts = {Edit13->text().toStdString(), Edit14->text().toStdString(),
-                                              Edit15->text().toStdString(), Edit16->text().toStdString(),
-                                              Edit17->text().toStdString(), Edit18->text().toStdString()};
-    const bool changed = editor_.SetCoordinates(*masks_, texts, decimalSep_) > 0;
-    DrawMasks();
-    Edited(changed);
-}
-
-void MaskEditorPanel::StepClick(MaskStep step) {
-    if (!masks_) return;
-    const bool moved = editor_.Step(*masks_, step);
-    DrawMasks();
-    ShowShape();
-    Edited(moved);
-}
-
-void MaskEditorPanel::RotateBy(double angleDegrees) {
-    if (!masks_) return;
-    const bool turns = SelectedCount(editor_.Edited(*masks_)) > 0;
-    const MaskPoint centre = editor_.Rotate(*masks_, angleDegrees);
-    DrawMasks();
-    // The centre of the turn stays marked until the next redraw.
-    if (Frame().HasScale()) {
-        XorRotationMark(Image4->Canvas(), RotationMark(Frame(), centre));
-        Image4->Changed();
-    }
-    ShowShape();
-    Edited(turns);
-}
-
-void MaskEditorPanel::Button27Click() {
-    RotateBy(MaskEditor::RotationAngle(Edit12->text().toStdString(), decimalSep_));
-}
-
-void MaskEditorPanel::Image4MouseDown(int x, int y, Qt::MouseButton button, bool shift) {
-    if (!masks_) return;
-    if (!editor_.MouseDown(*masks_, *mouse_, Frame(), x, y, button == Qt::LeftButton, shift)) return;
-    dragMoved_ = false;
-    ShowShape();
-}
-
-void MaskEditorPanel::Image4MouseMove(int x, int y) {
-    if (!masks_ || !MaskEditor::Dragging(*mouse_)) return;
-    const MaskPictureFrame frame = Frame();
-    if (!frame.HasScale()) return;
-    // Only the outlines follow the mouse: the old ones are taken away by drawing them again.
-    XorOutlines(Image4->Canvas(), shownOutlines_);
-    const MaskEditor::Drag drag = editor_.MouseMove(*masks_, *mouse_, frame, x, y);
-    shownOutlines_ = pathscope::DrawShapeOutlines(editor_.Edited(*masks_), frame);
-    XorOutlines(Image4->Canvas(), shownOutlines_);
+void MaskEditorPanel::MoveOutlines(std::vector<PixelSegment> outlines) {
+    pathscope::XorOutlines(Image4->Canvas(), shownOutlines_);
+    shownOutlines_ = std::move(outlines);
+    pathscope::XorOutlines(Image4->Canvas(), shownOutlines_);
     Image4->Changed();
-    ShowShape();
-    if (drag == MaskEditor::Drag::Moved) {
-        dragMoved_ = true;
-        emit MasksChanged(true);
-    }
 }
 
-void MaskEditorPanel::Image4MouseUp(int x, int y, Qt::MouseButton button) {
-    if (!masks_) return;
-    editor_.MouseUp(*masks_, *mouse_, x, y, button == Qt::LeftButton);
-    DrawMasks();
-    ShowShape();
-    if (dragMoved_) {
-        dragMoved_ = false;
-        emit MasksChanged(false);
-    }
+void MaskEditorPanel::MarkRotationCentre(const PixelSquare& square) {
+    XorRotationMark(Image4->Canvas(), square);
+    Image4->Changed();
 }
 
 } // namespace pathscope

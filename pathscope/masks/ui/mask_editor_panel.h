@@ -3,21 +3,23 @@
 // which keeps a margin equal to its top offset on the right and at the bottom and so grows and
 // shrinks with the panel.
 //
-// The panel edits the window's masks in place and draws them over the window's track table; it
-// holds only the editor's choices (the mask shown, the current shape). Every change of a
-// mask's shapes is announced with MasksChanged, so that the selection and the views use the
-// edited masks at once: during a drag with dragging = true for each step (only the outlines
-// follow the mouse), and once more with dragging = false at the release.
+// The panel converts between its controls and plain values: Values() gives what the edits and
+// choosers hold, ShowShape() puts the current shape on them, ShowPicture() paints a picture of
+// the masks, and each control event is a signal of its own. The window decides what an event
+// does to the masks (see MaskEditor).
+//
+// The panel remembers the outlines it last painted, so that a drag can take exactly those away
+// (exclusive-or again) before it paints them at their new place.
 
-#include "pathscope/core/track_table.h"
 #include "pathscope/masks/mask_editor.h"
 #include "pathscope/masks/mask_picture.h"
-#include "pathscope/view3d/mouse_drag.h"
 
 #include <QDockWidget>
+#include <QImage>
 #include <QStringList>
 
 #include <array>
+#include <string>
 #include <vector>
 
 class QComboBox;
@@ -31,109 +33,85 @@ namespace pathscope {
 
 class MaskPictureBox;
 
+// What the panel's edits and choosers hold.
+struct MaskEditorValues {
+    int ComboBox6 = -1;                     // the mask chosen, -1 for none
+    int ComboBox7 = -1;                     // the kind chosen
+    int RadioGroup4 = -1;                   // the relation chosen
+    std::array<std::string, 6> coordinates; // Edit13..Edit18: x0, y0, x1, y1, x2, y2
+    std::string Edit12;                     // the angle of Button27
+};
+
 class MaskEditorPanel : public QDockWidget {
     Q_OBJECT
   public:
     explicit MaskEditorPanel(QWidget* parent = nullptr);
 
-    // ---- What the editor works on (kept by the window for the whole run) ---------------
-    void SetMasks(MaskSet* masks);
-    // The shared mouse-drag state; without one the panel keeps its own.
-    void SetMouse(TMys* mouse);
-    // The track table drawn in the picture and its largest x and y (micrometres). The table
-    // must outlive the panel's use of it; call again after every load.
-    void SetTrack(const TTabulka* track, double maxX, double maxY);
-    // The decimal separator of the coordinate edits.
-    void SetDecimalSep(char decimalSep);
-    // ComboBox6's names of the sixteen masks; the mask shown stays.
-    void SetMaskNames(const QStringList& names);
+    MaskEditorValues Values() const;
+    // ComboBox6's sixteen names; item `chosen` is chosen (-1: none).
+    void SetMaskNames(const QStringList& names, int chosen);
+    void ChooseMask(int item);
+    // The current shape in GroupBox2 and the number of selected shapes in GroupBox3.
+    void ShowShape(const ShapeControls& shape);
 
-    const MaskEditor& Editor() const { return editor_; }
-    int EditedMask() const { return editor_.EditedMask(); }
-    int EditedShape() const { return editor_.EditedShape(); }
-    // The picture's size and scale now.
-    MaskPictureFrame Frame() const;
-
-    // ---- Operations --------------------------------------------------------------------
-    // What Button15 of the window does: the first mask and slot, the panel shown if hidden
-    // and hidden if shown, then drawn.
-    void Button15Click();
-    // Redraws the whole picture.
-    void DrawMasks();
-    // The outlines of the shown mask's active shapes in exclusive-or: a second call removes
-    // them again.
-    void DrawShapeOutlines();
-    // The current shape in GroupBox2, the number of selected shapes in GroupBox3.
-    void ShowShape();
-
-    // The text of the message for "New" on a full mask.
-    QString FullMaskText = QStringLiteral("The mask is full: it has no place for another shape.");
-
-    // ---- Controls (object names as the window's names) ---------------------------------
-    QComboBox* ComboBox6;   // the mask shown
-    QGroupBox* GroupBox2;   // the current shape: "Bod" and its slot
-    QPushButton* Button16;  // "<" previous slot
-    QLabel* Label24;        // the slot number
-    QPushButton* Button17;  // ">" next slot
-    QComboBox* ComboBox7;   // kind: "Trojuhelnik", "Elipsa"
-    QGroupBox* RadioGroup4; // relation: "OR", "XOR"
-    std::array<QRadioButton*, 2> RelationItems{};
-    QLineEdit* Edit13; // point 0 x, y
-    QLineEdit* Edit14;
-    QLineEdit* Edit15; // point 1 x, y
-    QLineEdit* Edit16;
-    QLineEdit* Edit17; // point 2 x, y
-    QLineEdit* Edit18;
-    QPushButton* Button18; // "Delete"
-    QPushButton* Button24; // "New"
-    QGroupBox* GroupBox3;  // the selected shapes: "Selected: " and their number
-    QPushButton* Button19; // "^"  x + 10
-    QPushButton* Button22; // "v"  x - 10
-    QPushButton* Button20; // "<"  y - 10
-    QPushButton* Button21; // ">"  y + 10
-    QPushButton* Button26; // "-15°"
-    QPushButton* Button25; // "+15°"
-    QLineEdit* Edit12;     // angle of Button27
-    QPushButton* Button27; // "° Otoc!"
-    MaskPictureBox* Image4;
-
-    // RadioGroup4's chosen item, -1 for none.
-    int RelationItem() const;
+    // The picture's drawing area, pixels.
+    int PictureWidth() const;
+    int PictureHeight() const;
+    const QImage& Picture() const;
+    // Paints the whole picture, its outlines last.
+    void ShowPicture(const MaskPicture& picture);
+    // Outlines in exclusive-or over what the picture shows: the same outlines a second time
+    // take them away again.
+    void XorOutlines(const std::vector<PixelSegment>& outlines);
+    // Takes away the outlines painted last and paints `outlines` instead.
+    void MoveOutlines(std::vector<PixelSegment> outlines);
+    // The circle at the centre of a rotation, in exclusive-or.
+    void MarkRotationCentre(const PixelSquare& square);
 
   signals:
-    // A mask's shapes changed (see above).
-    void MasksChanged(bool dragging);
-    // A message for the user (a full mask).
-    void Notice(const QString& text);
+    void MaskChosen(int item);        // ComboBox6
+    void PreviousShapeClicked();      // Button16 "<"
+    void NextShapeClicked();          // Button17 ">"
+    void DeleteClicked();             // Button18
+    void NewClicked();                // Button24
+    void KindChosen(int item);        // ComboBox7
+    void RelationClicked(int item);   // RadioGroup4
+    void CoordinatesEntered();        // Enter in Edit13..Edit18
+    void StepClicked(MaskStep step);  // Button19, Button22, Button20, Button21
+    void TurnClicked(double degrees); // Button25 (+15), Button26 (-15)
+    void TurnByEditClicked();         // Button27, or Enter in Edit12
+    void PictureMouseDown(int x, int y, Qt::MouseButton button, bool shift); // Image4
+    void PictureMouseMove(int x, int y);
+    void PictureMouseUp(int x, int y, Qt::MouseButton button);
+    // Image4 has a new size (the panel was resized, docked or undocked) and is blank.
+    void PictureResized();
 
   private:
-    void ComboBox6Change(int index);
-    void Button16Click();
-    void Button17Click();
-    void Button18Click();
-    void Button24Click();
-    void ComboBox7Change(int index);
-    void RadioGroup4Click(int index);
-    void CoordinateEditKeyDown();
-    void StepClick(MaskStep step);
-    void RotateBy(double angleDegrees);
-    void Button27Click();
-    void Image4MouseDown(int x, int y, Qt::MouseButton button, bool shift);
-    void Image4MouseMove(int x, int y);
-    void Image4MouseUp(int x, int y, Qt::MouseButton button);
+    void Connect();
     void SetRelationItem(int index);
-    void Edited(bool changed);
 
-    MaskEditor editor_;
-    MaskSet* masks_ = nullptr;
-    TMys ownMouse_;
-    TMys* mouse_ = &ownMouse_;
-    const TTabulka* track_ = nullptr;
-    double maxX_ = 0, maxY_ = 0;
-    char decimalSep_ = '.';
-    // The outlines on the picture now, so that a drag removes exactly what it drew.
+    QComboBox* ComboBox6;
+    QGroupBox* GroupBox2;
+    QPushButton* Button16;
+    QLabel* Label24;
+    QPushButton* Button17;
+    QComboBox* ComboBox7;
+    QGroupBox* RadioGroup4;
+    std::array<QRadioButton*, 2> relationItems_{};
+    std::array<QLineEdit*, 6> coordinateEdits_{}; // Edit13..Edit18
+    QPushButton* Button18;
+    QPushButton* Button24;
+    QGroupBox* GroupBox3;
+    QPushButton* Button19;
+    QPushButton* Button22;
+    QPushButton* Button20;
+    QPushButton* Button21;
+    QPushButton* Button26;
+    QPushButton* Button25;
+    QLineEdit* Edit12;
+    QPushButton* Button27;
+    MaskPictureBox* Image4;
     std::vector<PixelSegment> shownOutlines_;
-    bool dragMoved_ = false;
 };
 
 } // namespace pathscope

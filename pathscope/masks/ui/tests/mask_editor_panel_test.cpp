@@ -1,9 +1,8 @@
-// The mask editor's panel on real widgets: its controls, the picture and its exclusive-or
-// outlines, the mouse, the buttons, and what the panel tells its owner.
+// The mask editor's panel on real widgets: its controls, the values it reads, a signal per
+// control event, the picture with its exclusive-or outlines, and its size.
 
 #include "pathscope/masks/ui/mask_editor_panel.h"
 #include "pathscope/masks/ui/mask_painter.h"
-#include "pathscope/masks/ui/mask_picture_box.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,6 +15,8 @@
 
 #include <memory>
 
+Q_DECLARE_METATYPE(pathscope::MaskStep)
+
 namespace pathscope {
 
 class MaskEditorPanelTest : public QObject {
@@ -26,16 +27,10 @@ class MaskEditorPanelTest : public QObject {
     void cleanup();
     void controls_data();
     void controls();
+    void valuesAndShowShape();
+    void eachControlEventIsASignal();
     void outlinesDrawnTwiceRestoreThePicture();
-    void aDragMovesOnlyTheOutlines();
-    void segmentsAreGreenWhereTheyStartInTheMask();
-    void withoutAScaleThePictureIsEmptyAndTheMouseIsIgnored();
-    void shiftSelectsOnlyTheShapeUnderTheMouse();
-    void buttonsChangeTheMaskAndSaySo();
-    void newOnAFullMaskSaysSoAndChangesNothing();
-    void coordinateEditsAndShowShape();
-    void rotationMarksItsCentre();
-    void theMaskChooserOffersTheSixteenMasksOnly();
+    void movedOutlinesLeaveTheTrajectoriesAlone();
     void image4GrowsAndShrinksWithThePanel();
 
   private:
@@ -44,21 +39,21 @@ class MaskEditorPanelTest : public QObject {
         if (!w) qFatal("no control %s", name);
         return w;
     }
-    QString Caption(const char* groupBox) const { return Find<QGroupBox>(groupBox)->title(); }
-    TMaska& Mask(int m = 0) { return (*masks_)[static_cast<std::size_t>(m)]; }
-    // Shows the panel floating at the start size, drawn over the track table.
+    QWidget* Image4() const { return Find<QWidget>("Image4"); }
+    // The panel floating with its picture at the start size.
     void ShowPanel();
+    // Two trajectories over a field of 1218 x 946 micrometres (two per pixel at the start
+    // size): a horizontal line at y 200 and a vertical one at x 1000; the mask's default
+    // triangle and an ellipse over both lines.
+    MaskPicture Picture(const TMaska& mask) const;
+    MaskPictureFrame Frame() const { return {panel_->PictureWidth(), panel_->PictureHeight(), 1218, 946}; }
 
-    std::unique_ptr<MaskSet> masks_;
     TTabulka track_;
-    TMys mouse_;
+    std::unique_ptr<TMaska> mask_;
     std::unique_ptr<MaskEditorPanel> panel_;
 };
 
 void MaskEditorPanelTest::init() {
-    masks_ = std::make_unique<MaskSet>(CreateMasks());
-    // Two trajectories across the field of 1218 x 946 micrometres (two per pixel at the start):
-    // a horizontal line at y 200 and a vertical one at x 1000.
     track_ = TTabulka(1 + 20);
     for (int i = 1; i <= 10; ++i) {
         track_.at(i, col::Trajectory) = 1;
@@ -68,14 +63,12 @@ void MaskEditorPanelTest::init() {
         track_.at(10 + i, col::X) = 1000;
         track_.at(10 + i, col::Y) = 80.0 * i;
     }
+    mask_ = std::make_unique<TMaska>();
+    InitShape(*mask_, 0);
+    InitShape(*mask_, 1);
+    mask_->shapes[1].ShapeKind = shape_kind::Ellipse;
+    mask_->shapes[1].points = {MaskPoint{700, 150}, {1100, 300}, {1000, 700}, {}};
     panel_ = std::make_unique<MaskEditorPanel>();
-    panel_->SetMasks(masks_.get());
-    panel_->SetMouse(&mouse_);
-    panel_->SetTrack(&track_, 1218, 946);
-    QStringList names;
-    for (int m = 0; m < kMaskCount; ++m)
-        names << QString::fromStdString(MaskName(m));
-    panel_->SetMaskNames(names);
 }
 
 void MaskEditorPanelTest::cleanup() {
@@ -84,13 +77,15 @@ void MaskEditorPanelTest::cleanup() {
 
 void MaskEditorPanelTest::ShowPanel() {
     panel_->setFloating(true);
-    panel_->hide();
-    panel_->Button15Click();
-    QVERIFY(panel_->isVisible());
+    panel_->show();
     QVERIFY(QTest::qWaitForWindowExposed(panel_.get()));
-    panel_->Image4->setFixedSize(MaskPictureBox::kStartWidth, MaskPictureBox::kStartHeight);
-    panel_->DrawMasks();
-    QCOMPARE(panel_->Frame().width, 609);
+    Image4()->setFixedSize(609, 473);
+    QTRY_COMPARE(panel_->PictureWidth(), 609);
+    QCOMPARE(panel_->PictureHeight(), 473);
+}
+
+MaskPicture MaskEditorPanelTest::Picture(const TMaska& mask) const {
+    return DrawMasks(track_, mask, Frame());
 }
 
 void MaskEditorPanelTest::controls_data() {
@@ -112,6 +107,8 @@ void MaskEditorPanelTest::controls_data() {
     row("Button27", QStringLiteral("° Otoc!"));
     row("Label24", QStringLiteral("0"));
     row("Edit12", QStringLiteral("45"));
+    row("Edit13", QString());
+    row("Edit18", QString());
     row("GroupBox2", QStringLiteral("Bod 0"));
     row("GroupBox3", QStringLiteral("Selected: 0"));
     row("RadioGroup4", QStringLiteral("Relation"));
@@ -133,6 +130,7 @@ void MaskEditorPanelTest::controls() {
     } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
         QCOMPARE(g->title(), text);
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        // The form's text shows until a shape is shown; the items are the two kinds.
         QCOMPARE(c->currentIndex(), -1);
         QCOMPARE(c->placeholderText(), text);
         QCOMPARE(c->count(), 2);
@@ -141,25 +139,118 @@ void MaskEditorPanelTest::controls() {
     } else {
         QFAIL("unexpected kind of control");
     }
-    QCOMPARE(panel_->RelationItems[0]->text(), QStringLiteral("OR"));
-    QCOMPARE(panel_->RelationItems[1]->text(), QStringLiteral("XOR"));
-    QCOMPARE(panel_->RelationItem(), 0);
-    for (const char* edit : {"Edit13", "Edit14", "Edit15", "Edit16", "Edit17", "Edit18", "ComboBox6"})
-        QVERIFY2(panel_->findChild<QWidget*>(QString::fromLatin1(edit)), edit);
-    QCOMPARE(panel_->Image4->objectName(), QStringLiteral("Image4"));
+}
+
+void MaskEditorPanelTest::valuesAndShowShape() {
+    QStringList names;
+    for (int m = 0; m < kMaskCount; ++m)
+        names << QString::fromStdString(MaskName(m));
+    panel_->SetMaskNames(names, 0);
+    auto* chooser = Find<QComboBox>("ComboBox6");
+    // List only: the chooser always names one of the sixteen masks.
+    QVERIFY(!chooser->isEditable());
+    QCOMPARE(chooser->count(), 16);
+    QCOMPARE(chooser->itemText(15), QStringLiteral("Maska_15"));
+
+    MaskEditorValues v = panel_->Values();
+    QCOMPARE(v.ComboBox6, 0);
+    QCOMPARE(v.ComboBox7, -1);
+    QCOMPARE(v.RadioGroup4, 0); // "OR" at the start
+    QCOMPARE(v.Edit12, std::string("45"));
+
+    ShapeControls c{"Bod3", "3", 1, 1, {"1,5", "-2", "3", "4", "5", "6E20"}, "Selected: 2"};
+    panel_->ShowShape(c);
+    QCOMPARE(Find<QGroupBox>("GroupBox2")->title(), QStringLiteral("Bod3"));
+    QCOMPARE(Find<QLabel>("Label24")->text(), QStringLiteral("3"));
+    QCOMPARE(Find<QGroupBox>("GroupBox3")->title(), QStringLiteral("Selected: 2"));
+    QCOMPARE(Find<QLineEdit>("Edit13")->text(), QStringLiteral("1,5"));
+    QCOMPARE(Find<QLineEdit>("Edit18")->text(), QStringLiteral("6E20"));
+    v = panel_->Values();
+    QCOMPARE(v.ComboBox7, 1);
+    QCOMPARE(v.RadioGroup4, 1);
+    QCOMPARE(v.coordinates[0], std::string("1,5"));
+    QCOMPARE(v.coordinates[5], std::string("6E20"));
+    // An AND shape, or a kind the chooser does not offer, shows no item.
+    c.ComboBox7 = -1;
+    c.RadioGroup4 = -1;
+    panel_->ShowShape(c);
+    v = panel_->Values();
+    QCOMPARE(v.ComboBox7, -1);
+    QCOMPARE(v.RadioGroup4, -1);
+    QVERIFY(!Find<QRadioButton>("RadioGroup4_0")->isChecked());
+    QVERIFY(!Find<QRadioButton>("RadioGroup4_1")->isChecked());
+}
+
+void MaskEditorPanelTest::eachControlEventIsASignal() {
+    ShowPanel();
+    qRegisterMetaType<MaskStep>();
+    QSignalSpy previous(panel_.get(), &MaskEditorPanel::PreviousShapeClicked);
+    QSignalSpy next(panel_.get(), &MaskEditorPanel::NextShapeClicked);
+    QSignalSpy deleted(panel_.get(), &MaskEditorPanel::DeleteClicked);
+    QSignalSpy added(panel_.get(), &MaskEditorPanel::NewClicked);
+    QSignalSpy relation(panel_.get(), &MaskEditorPanel::RelationClicked);
+    QSignalSpy entered(panel_.get(), &MaskEditorPanel::CoordinatesEntered);
+    QSignalSpy step(panel_.get(), &MaskEditorPanel::StepClicked);
+    QSignalSpy turn(panel_.get(), &MaskEditorPanel::TurnClicked);
+    QSignalSpy turnByEdit(panel_.get(), &MaskEditorPanel::TurnByEditClicked);
+    QSignalSpy down(panel_.get(), &MaskEditorPanel::PictureMouseDown);
+    QSignalSpy move(panel_.get(), &MaskEditorPanel::PictureMouseMove);
+    QSignalSpy up(panel_.get(), &MaskEditorPanel::PictureMouseUp);
+
+    QTest::mouseClick(Find<QPushButton>("Button16"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>("Button17"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>("Button18"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>("Button24"), Qt::LeftButton);
+    QCOMPARE(previous.count() + next.count() + deleted.count() + added.count(), 4);
+    QTest::mouseClick(Find<QRadioButton>("RadioGroup4_1"), Qt::LeftButton);
+    QCOMPARE(relation.count(), 1);
+    QCOMPARE(relation.at(0).at(0).toInt(), 1);
+    for (const char* edit : {"Edit13", "Edit14", "Edit15", "Edit16", "Edit17", "Edit18"})
+        QTest::keyClick(Find<QLineEdit>(edit), Qt::Key_Return);
+    QCOMPARE(entered.count(), 6);
+
+    struct Step {
+        const char* button;
+        MaskStep step;
+    };
+    for (const Step s : {Step{"Button19", MaskStep::Button19}, Step{"Button22", MaskStep::Button22},
+                         Step{"Button20", MaskStep::Button20}, Step{"Button21", MaskStep::Button21}}) {
+        QTest::mouseClick(Find<QPushButton>(s.button), Qt::LeftButton);
+        QCOMPARE(step.last().at(0).value<MaskStep>(), s.step);
+    }
+    QTest::mouseClick(Find<QPushButton>("Button25"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>("Button26"), Qt::LeftButton);
+    QCOMPARE(turn.count(), 2);
+    QCOMPARE(turn.at(0).at(0).toDouble(), 15.0);
+    QCOMPARE(turn.at(1).at(0).toDouble(), -15.0);
+    QTest::mouseClick(Find<QPushButton>("Button27"), Qt::LeftButton);
+    QTest::keyClick(Find<QLineEdit>("Edit12"), Qt::Key_Enter);
+    QCOMPARE(turnByEdit.count(), 2);
+
+    QTest::mousePress(Image4(), Qt::LeftButton, Qt::ShiftModifier, QPoint(30, 40));
+    QTest::mouseMove(Image4(), QPoint(35, 45));
+    QTest::mouseRelease(Image4(), Qt::LeftButton, Qt::NoModifier, QPoint(36, 47));
+    QCOMPARE(down.count(), 1);
+    QCOMPARE(down.at(0).at(0).toInt(), 30);
+    QCOMPARE(down.at(0).at(1).toInt(), 40);
+    QCOMPARE(down.at(0).at(2).value<Qt::MouseButton>(), Qt::LeftButton);
+    QCOMPARE(down.at(0).at(3).toBool(), true);
+    QCOMPARE(move.count(), 1);
+    QCOMPARE(up.count(), 1);
+    QCOMPARE(up.at(0).at(1).toInt(), 47);
+    QTest::mouseClick(Image4(), Qt::RightButton, Qt::NoModifier, QPoint(3, 4));
+    QCOMPARE(down.last().at(2).value<Qt::MouseButton>(), Qt::RightButton);
+    QCOMPARE(down.last().at(3).toBool(), false);
 }
 
 void MaskEditorPanelTest::outlinesDrawnTwiceRestoreThePicture() {
     ShowPanel();
-    InitShape(Mask(), 0); // the default triangle
-    InitShape(Mask(), 1); // an ellipse over both trajectories
-    Mask().shapes[1].ShapeKind = shape_kind::Ellipse;
-    Mask().shapes[1].points = {MaskPoint{700, 150}, {1100, 300}, {1000, 700}, {}};
-    // The whole picture ends with the outlines.
-    panel_->DrawMasks();
-    const QImage drawn = panel_->Image4->Canvas().copy();
-    panel_->DrawShapeOutlines();
-    const QImage without = panel_->Image4->Canvas().copy();
+    const MaskPicture picture = Picture(*mask_);
+    panel_->ShowPicture(picture);
+    const QImage drawn = panel_->Picture().copy();
+    QCOMPARE(drawn, MaskImage(picture));
+    panel_->XorOutlines(picture.outlines);
+    const QImage without = panel_->Picture().copy();
     QVERIFY(without != drawn);
     // The outline of the triangle's top edge, (400, 400)-(600, 400), lies at y 200 on pixels
     // that are white without it: inverted, they are black; the corner is inverted once, not
@@ -167,254 +258,71 @@ void MaskEditorPanelTest::outlinesDrawnTwiceRestoreThePicture() {
     QCOMPARE(without.pixelColor(250, 200), QColor(255, 255, 255));
     QCOMPARE(without.pixelColor(200, 200), QColor(255, 255, 255));
     QCOMPARE(drawn.pixelColor(250, 200), QColor(0, 0, 0));
-    QCOMPARE(drawn.pixelColor(200, 200), QColor(0, 0, 0)); // the corner (400, 400)
+    QCOMPARE(drawn.pixelColor(200, 200), QColor(0, 0, 0));
     // A trajectory under an outline, here the vertical one under the ellipse's boundary point
     // (1000, 700) at pixel (500, 350), shows its colour inverted.
     const QRgb under = without.pixel(500, 350);
     QVERIFY(qRgb(255, 255, 255) != under);
     QCOMPARE(drawn.pixel(500, 350), under ^ 0x00FFFFFFu);
-    panel_->DrawShapeOutlines();
-    QCOMPARE(panel_->Image4->Canvas(), drawn);
-    panel_->DrawShapeOutlines();
-    QCOMPARE(panel_->Image4->Canvas(), without);
+    panel_->XorOutlines(picture.outlines);
+    QCOMPARE(panel_->Picture(), drawn);
+    panel_->XorOutlines(picture.outlines);
+    QCOMPARE(panel_->Picture(), without);
 }
 
-void MaskEditorPanelTest::aDragMovesOnlyTheOutlines() {
+void MaskEditorPanelTest::movedOutlinesLeaveTheTrajectoriesAlone() {
     ShowPanel();
-    InitShape(Mask(), 0);
-    panel_->DrawMasks();
-    const MaskPictureFrame frame = panel_->Frame();
-    // The base of the picture as it was before the drag: trajectories and frame, no outlines.
-    MaskPicture base = pathscope::DrawMasks(track_, Mask(), frame);
+    const MaskPicture before = Picture(*mask_);
+    panel_->ShowPicture(before);
+    // A corner dragged: the outlines follow, the trajectories keep the colours of the picture
+    // before the drag.
+    mask_->shapes[0].points[1] = {640, 460};
+    const std::vector<PixelSegment> moved = DrawShapeOutlines(*mask_, Frame());
+    panel_->MoveOutlines(moved);
+    MaskPicture base = before;
     base.outlines.clear();
-
-    QSignalSpy changed(panel_.get(), &MaskEditorPanel::MasksChanged);
-    // Grab the corner (600, 400) at pixel (300, 200) (two micrometres per pixel), drag it to
-    // (320, 230).
-    QTest::mousePress(panel_->Image4, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
-    QTest::mouseMove(panel_->Image4, QPoint(310, 215));
-    QTest::mouseMove(panel_->Image4, QPoint(320, 230));
-    QCOMPARE(Mask().shapes[0].points[1].x, 320.0 * 1218 / 609);
-    QCOMPARE(Mask().shapes[0].points[1].y, 230.0 * 946 / 473);
-    QCOMPARE(changed.count(), 2);
-    QCOMPARE(changed.at(0).at(0).toBool(), true);
-    // The trajectories were not redrawn; only the outlines are at their new place.
     QImage expected = MaskImage(base);
-    XorOutlines(expected, pathscope::DrawShapeOutlines(Mask(), frame));
-    QCOMPARE(panel_->Image4->Canvas(), expected);
-    QCOMPARE(Find<QLineEdit>("Edit15")->text(), QStringLiteral("640"));
-
-    QTest::mouseRelease(panel_->Image4, Qt::LeftButton, Qt::NoModifier, QPoint(320, 230));
-    QCOMPARE(changed.count(), 3);
-    QCOMPARE(changed.at(2).at(0).toBool(), false);
-    QCOMPARE(panel_->Image4->Canvas(), MaskImage(pathscope::DrawMasks(track_, Mask(), frame)));
-    QVERIFY(!mouse_.LeftDown);
-}
-
-void MaskEditorPanelTest::segmentsAreGreenWhereTheyStartInTheMask() {
-    ShowPanel();
-    const QColor green(0, 128, 0), silver(192, 192, 192);
-    // Never used, mask 0 has no shape: everything is silver.
-    QCOMPARE(panel_->Image4->Canvas().pixelColor(125, 100), silver);
-    QCOMPARE(panel_->Image4->Canvas().pixelColor(500, 100), silver);
-    // "New" activates a slot whose points are all (0, 0): it holds every point.
-    QTest::mouseClick(panel_->Button24, Qt::LeftButton);
-    QCOMPARE(Mask().LastShape, 0);
-    const QImage& picture = panel_->Image4->Canvas();
-    QCOMPARE(picture.pixelColor(125, 100), green); // trajectory 1, between x 200 and 300
-    QCOMPARE(picture.pixelColor(500, 100), green); // trajectory 2
-    QCOMPARE(picture.pixelColor(0, 0), QColor(0, 0, 0));
-    QCOMPARE(picture.pixelColor(608, 472), QColor(0, 0, 0));
-    QCOMPARE(picture.pixelColor(300, 300), QColor(255, 255, 255));
-}
-
-void MaskEditorPanelTest::withoutAScaleThePictureIsEmptyAndTheMouseIsIgnored() {
-    panel_->SetTrack(&track_, 0, 946);
-    ShowPanel();
-    InitShape(Mask(), 0);
-    panel_->DrawMasks();
-    const QImage& picture = panel_->Image4->Canvas();
-    QCOMPARE(picture.pixelColor(0, 0), QColor(0, 0, 0));
-    for (int y = 1; y < picture.height() - 1; y += 7)
-        for (int x = 1; x < picture.width() - 1; x += 7)
-            QCOMPARE(picture.pixelColor(x, y), QColor(255, 255, 255));
-    QTest::mousePress(panel_->Image4, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
-    QTest::mouseMove(panel_->Image4, QPoint(50, 50));
-    QTest::mouseRelease(panel_->Image4, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
-    QCOMPARE(Mask().shapes[0].points[0].x, 400.0);
-    QVERIFY(!mouse_.LeftDown);
-}
-
-void MaskEditorPanelTest::shiftSelectsOnlyTheShapeUnderTheMouse() {
-    ShowPanel();
-    // Two triangles glued at (600, 400); the press at pixel (150, 150) stands for (300, 300).
-    InitShape(Mask(), 0);
-    Mask().shapes[0].points = {MaskPoint{100, 100}, {600, 400}, {100, 700}, {}};
-    InitShape(Mask(), 1);
-    Mask().shapes[1].points = {MaskPoint{600, 400}, {1100, 100}, {1100, 700}, {}};
-    panel_->DrawMasks();
-    QTest::mouseClick(panel_->Image4, Qt::LeftButton, Qt::NoModifier, QPoint(150, 150));
-    QCOMPARE(Caption("GroupBox3"), QStringLiteral("Selected: 2"));
-    QTest::mouseClick(panel_->Image4, Qt::LeftButton, Qt::ShiftModifier, QPoint(150, 150));
-    QCOMPARE(Caption("GroupBox3"), QStringLiteral("Selected: 1"));
-    QTest::mouseClick(panel_->Image4, Qt::LeftButton, Qt::NoModifier, QPoint(600, 10));
-    QCOMPARE(Caption("GroupBox3"), QStringLiteral("Selected: 0"));
-}
-
-void MaskEditorPanelTest::buttonsChangeTheMaskAndSaySo() {
-    ShowPanel();
-    InitShape(Mask(), 0);
-    Mask().shapes[0].selected = true;
-    QSignalSpy changed(panel_.get(), &MaskEditorPanel::MasksChanged);
-    struct Step {
-        const char* button;
-        double x0, y0;
-    };
-    // "^" moves x to the right: 10 micrometres a click.
-    for (const Step s : {Step{"Button19", 410, 400}, Step{"Button21", 410, 410}, Step{"Button22", 400, 410},
-                         Step{"Button20", 400, 400}}) {
-        QTest::mouseClick(Find<QPushButton>(s.button), Qt::LeftButton);
-        QCOMPARE(Mask().shapes[0].points[0].x, s.x0);
-        QCOMPARE(Mask().shapes[0].points[0].y, s.y0);
-    }
-    QCOMPARE(changed.count(), 4);
-    // The slot buttons: ">" beyond the last shape makes the default triangle.
-    QTest::mouseClick(panel_->Button16, Qt::LeftButton);
-    QCOMPARE(changed.count(), 4);
-    QTest::mouseClick(panel_->Button17, Qt::LeftButton);
-    QCOMPARE(Mask().LastShape, 1);
-    QCOMPARE(changed.count(), 5);
-    QTest::mouseClick(panel_->Button18, Qt::LeftButton);
-    QCOMPARE(Mask().LastShape, 0);
-    QCOMPARE(changed.count(), 6);
-    // Kind and relation of the current shape.
-    panel_->Button16->click();
-    QTest::mouseClick(panel_->RelationItems[1], Qt::LeftButton);
-    QCOMPARE(Mask().shapes[0].ShapeRelation, shape_relation::Xor);
-    QCOMPARE(changed.count(), 7);
-    panel_->ComboBox7->setCurrentIndex(1);
-    emit panel_->ComboBox7->activated(1);
-    QCOMPARE(Mask().shapes[0].ShapeKind, shape_kind::Ellipse);
-    QCOMPARE(changed.count(), 8);
-    for (const QVariantList& args : changed)
-        QCOMPARE(args.at(0).toBool(), false);
-}
-
-void MaskEditorPanelTest::newOnAFullMaskSaysSoAndChangesNothing() {
-    ShowPanel();
-    for (int s = 0; s < kShapeSlots; ++s)
-        InitShape(Mask(), s);
-    QSignalSpy changed(panel_.get(), &MaskEditorPanel::MasksChanged);
-    QSignalSpy notice(panel_.get(), &MaskEditorPanel::Notice);
-    QTest::mouseClick(panel_->Button24, Qt::LeftButton);
-    QCOMPARE(Mask().LastShape, 255);
-    QCOMPARE(changed.count(), 0);
-    QCOMPARE(notice.count(), 1);
-    QVERIFY(!notice.at(0).at(0).toString().isEmpty());
-}
-
-void MaskEditorPanelTest::coordinateEditsAndShowShape() {
-    ShowPanel();
-    panel_->SetDecimalSep(',');
-    for (int i = 0; i < 3; ++i)
-        QTest::mouseClick(panel_->Button17, Qt::LeftButton);
-    QCOMPARE(Caption("GroupBox2"), QStringLiteral("Bod3"));
-    QCOMPARE(panel_->Label24->text(), QStringLiteral("3"));
-    QCOMPARE(panel_->ComboBox7->currentIndex(), 0);
-    QCOMPARE(panel_->Edit13->text(), QStringLiteral("400"));
-    QCOMPARE(panel_->Edit18->text(), QStringLiteral("600"));
-
-    QSignalSpy changed(panel_.get(), &MaskEditorPanel::MasksChanged);
-    panel_->Edit13->setText(QStringLiteral("12,5"));
-    panel_->Edit14->setText(QStringLiteral("7"));
-    panel_->Edit15->setText(QStringLiteral("not a number"));
-    panel_->Edit16->setText(QStringLiteral("99"));
-    QTest::keyClick(panel_->Edit16, Qt::Key_Return);
-    const MaskShape& s = Mask().shapes[3];
-    QCOMPARE(s.points[0].x, 12.5);
-    QCOMPARE(s.points[0].y, 7.0);
-    QCOMPARE(s.points[1].x, 600.0);
-    QCOMPARE(s.points[1].y, 400.0);
-    QCOMPARE(changed.count(), 1);
-    panel_->Edit13->setText(QStringLiteral("x"));
-    QTest::keyClick(panel_->Edit13, Qt::Key_Enter);
-    QCOMPARE(changed.count(), 1);
-}
-
-void MaskEditorPanelTest::rotationMarksItsCentre() {
-    ShowPanel();
-    InitShape(Mask(), 0);
-    Mask().shapes[0].selected = true;
-    panel_->DrawMasks();
-    const MaskPoint centre = ShapeCentroid(Mask());
-    QTest::mouseClick(panel_->Button25, Qt::LeftButton);
-    QTest::mouseClick(panel_->Button26, Qt::LeftButton);
-    QVERIFY(std::abs(Mask().shapes[0].points[1].x - 600) < 1e-9);
-    // The circle of 10 pixels about the centre is drawn over the picture.
-    const MaskPictureFrame frame = panel_->Frame();
-    QImage expected = MaskImage(pathscope::DrawMasks(track_, Mask(), frame));
-    XorRotationMark(expected, RotationMark(frame, centre));
-    QCOMPARE(panel_->Image4->Canvas(), expected);
-    QVERIFY(expected != MaskImage(pathscope::DrawMasks(track_, Mask(), frame)));
-    // Edit12 gives the angle; a text that is not a number turns by 0.
-    panel_->Edit12->setText(QStringLiteral("90"));
-    QTest::mouseClick(panel_->Button27, Qt::LeftButton);
-    QVERIFY(std::abs(Mask().shapes[0].points[0].x - (centre.x + (centre.y - 400))) < 1e-9);
-    const MaskPoint turned = Mask().shapes[0].points[0];
-    panel_->Edit12->setText(QStringLiteral("ninety"));
-    QTest::keyClick(panel_->Edit12, Qt::Key_Return);
-    QCOMPARE(Mask().shapes[0].points[0].x, turned.x);
-}
-
-void MaskEditorPanelTest::theMaskChooserOffersTheSixteenMasksOnly() {
-    ShowPanel();
-    QCOMPARE(panel_->ComboBox6->count(), 16);
-    QVERIFY(!panel_->ComboBox6->isEditable());
-    QCOMPARE(panel_->ComboBox6->currentIndex(), 0);
-    QCOMPARE(panel_->ComboBox6->itemText(15), QStringLiteral("Maska_15"));
-    InitShape(Mask(7), 0);
-    panel_->ComboBox6->setCurrentIndex(7);
-    emit panel_->ComboBox6->activated(7);
-    QCOMPARE(panel_->EditedMask(), 7);
-    QTest::mouseClick(panel_->Button24, Qt::LeftButton);
-    QCOMPARE(Mask(7).LastShape, 1);
-    QCOMPARE(Mask(0).LastShape, -1);
-    emit panel_->ComboBox6->activated(-1);
-    QCOMPARE(panel_->EditedMask(), 7);
-    // Button15 goes back to the first mask and slot, and hides the panel when it is shown.
-    panel_->Button15Click();
-    QVERIFY(panel_->isHidden());
-    QCOMPARE(panel_->EditedMask(), 0);
-    QCOMPARE(panel_->EditedShape(), 0);
-    QCOMPARE(panel_->ComboBox6->currentIndex(), 0);
+    XorOutlines(expected, moved);
+    QCOMPARE(panel_->Picture(), expected);
+    // Back where it was, the picture is the one before the drag again.
+    panel_->MoveOutlines(before.outlines);
+    QCOMPARE(panel_->Picture(), MaskImage(before));
+    // The circle at a rotation's centre.
+    panel_->MarkRotationCentre(RotationMark(Frame(), {500, 500}));
+    QImage marked = MaskImage(before);
+    XorRotationMark(marked, RotationMark(Frame(), {500, 500}));
+    QCOMPARE(panel_->Picture(), marked);
+    // Ten pixels above and below the centre's pixel (250, 250), on white.
+    QCOMPARE(panel_->Picture().pixelColor(250, 240), QColor(0, 0, 0));
+    QCOMPARE(panel_->Picture().pixelColor(250, 260), QColor(0, 0, 0));
+    QCOMPARE(panel_->Picture().pixelColor(250, 262), QColor(255, 255, 255));
 }
 
 void MaskEditorPanelTest::image4GrowsAndShrinksWithThePanel() {
+    QSignalSpy resized(panel_.get(), &MaskEditorPanel::PictureResized);
     panel_->setFloating(true);
     panel_->resize(900, 560);
     panel_->show();
     QVERIFY(QTest::qWaitForWindowExposed(panel_.get()));
     QWidget* body = panel_->widget();
     const auto check = [&] {
-        const QRect r = panel_->Image4->geometry();
+        const QRect r = Image4()->geometry();
         // The margin on the right and at the bottom equals the top offset.
         QCOMPARE(body->width() - r.right() - 1, r.top());
         QCOMPARE(body->height() - r.bottom() - 1, r.top());
-        QCOMPARE(panel_->Frame().width, r.width());
-        QCOMPARE(panel_->Frame().height, r.height());
+        QCOMPARE(panel_->PictureWidth(), r.width());
+        QCOMPARE(panel_->PictureHeight(), r.height());
     };
-    QTRY_VERIFY(panel_->Image4->width() > 100);
+    QTRY_VERIFY(Image4()->width() > 100);
     check();
-    const QSize before = panel_->Image4->size();
+    const QSize before = Image4()->size();
+    const int resizes = static_cast<int>(resized.count());
     panel_->resize(panel_->width() + 120, panel_->height() + 70);
-    QTRY_COMPARE(panel_->Image4->size(), before + QSize(120, 70));
+    QTRY_COMPARE(Image4()->size(), before + QSize(120, 70));
     check();
-    // The picture is drawn anew at the new size: its frame lies on the new border.
-    const QImage& picture = panel_->Image4->Canvas();
-    QCOMPARE(picture.pixelColor(picture.width() - 1, picture.height() / 2), QColor(0, 0, 0));
-    QCOMPARE(picture.pixelColor(picture.width() - 2, picture.height() / 2), QColor(255, 255, 255));
+    QVERIFY(resized.count() > resizes);
     panel_->resize(panel_->width() - 200, panel_->height() - 100);
-    QTRY_COMPARE(panel_->Image4->size(), before + QSize(-80, -30));
+    QTRY_COMPARE(Image4()->size(), before + QSize(-80, -30));
     check();
 }
 

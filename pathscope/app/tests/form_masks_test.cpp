@@ -1,0 +1,250 @@
+// The mask file across runs and the mask editor in the window: the masks reach the selection
+// the moment they are edited.
+
+#include "form_harness.h"
+
+#include "pathscope/masks/mask_file.h"
+#include "pathscope/masks/ui/mask_editor_panel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace pathscope;
+using namespace pathscope::app;
+using namespace pathscope::app::testing;
+
+namespace {
+
+// English, a scale of 100 micrometres per pixel (the field is 1000..5500 x 2000..3000 um),
+// the three-trajectory file loaded and the mask editor open.
+struct EditorForm {
+    FormHarness h;
+    TForm1& w;
+    EditorForm() : w(h.Start()) {
+        ClickItem(w.RadioGroup1, 2);
+        TypeInto(w.Edit1, QStringLiteral("100"));
+        h.ClickLoad(h.WriteFile(QStringLiteral("t.txt"), ThreeTrajectories()));
+        QVERIFY(w.Button15->isEnabled());
+        QTest::mouseClick(w.Button15, Qt::LeftButton);
+        QVERIFY(w.Panel6->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(w.Panel6));
+    }
+    const TMaska& Mask(int m = 0) const { return w.Session().Masks()[static_cast<std::size_t>(m)]; }
+    QWidget* Image4() { return Control<QWidget>(w, "Image4"); }
+    void Click(const char* button) { QTest::mouseClick(Control<QPushButton>(w, button), Qt::LeftButton); }
+    // Types the three points of the current shape and presses Enter.
+    void SetPoints(std::initializer_list<const char*> texts) {
+        const char* edits[] = {"Edit13", "Edit14", "Edit15", "Edit16", "Edit17", "Edit18"};
+        int i = 0;
+        for (const char* t : texts)
+            TypeInto(Control<QLineEdit>(w, edits[i++]), QString::fromLatin1(t));
+        PressEnter(Control<QLineEdit>(w, "Edit18"));
+    }
+    // The pixel of Image4 a point in micrometres is drawn at.
+    QPoint PixelOf(double x, double y) {
+        const DerivedMaxima& m = w.Session().Maxima();
+        return {qRound(w.Panel6->PictureWidth() * x / m.maxX),
+                qRound(w.Panel6->PictureHeight() * y / m.maxY)};
+    }
+};
+
+} // namespace
+
+class MasksTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { CleanConfig(); }
+    void cleanupTestCase() { CleanConfig(); }
+
+    void masksSurviveFromOneRunToTheNext();
+    void startupMessages_data();
+    void startupMessages();
+    void aCloseThatCannotWriteTheMasksGoesOn();
+    void editsReachTheSelectionAtOnce();
+    void draggingAShapeMovesItsMask();
+    void slotButtonsAndAFullMask();
+};
+
+void MasksTest::masksSurviveFromOneRunToTheNext() {
+    {
+        EditorForm f;
+        QCOMPARE(f.h.startupMessages, QStringList());
+        f.Click("Button24"); // "New": slot 0 in use
+        f.SetPoints({"800", "1800", "1700", "1800", "800", "4000"});
+        // Selected with the mouse inside it, the shape is selected again after the next start.
+        QTest::mouseClick(f.Image4(), Qt::LeftButton, Qt::NoModifier, f.PixelOf(1000, 2400));
+        QCOMPARE(Control<QGroupBox>(f.w, "GroupBox3")->title(), QStringLiteral("Selected: 1"));
+        f.h.Close();
+        QCOMPARE(f.h.messages, QStringList());
+    }
+    const QByteArray bytes = ReadMaskFile();
+    QCOMPARE(bytes.size(), 360448);
+    QCOMPARE(ReadSettingsFile().count("\r\n"), 12);
+    FormHarness h;
+    TForm1& w = h.Start();
+    QCOMPARE(h.startupMessages, QStringList());
+    const TMaska& mask = w.Session().Masks()[0];
+    QCOMPARE(mask.LastShape, 0);
+    QVERIFY(mask.shapes[0].active);
+    QVERIFY(mask.shapes[0].selected);
+    QCOMPARE(mask.shapes[0].points[1].x, 1700.0);
+    QCOMPARE(mask.shapes[0].points[2].y, 4000.0);
+    QCOMPARE(w.Session().Masks()[1].LastShape, 0); // no active slot: 0
+    QVERIFY(!PointInMask(w.Session().Masks()[1], 1000, 2000));
+}
+
+void MasksTest::startupMessages_data() {
+    QTest::addColumn<bool>("settings");
+    QTest::addColumn<int>("maskBytes"); // -1: no mask file, -2: a folder of its name
+    QTest::addColumn<QStringList>("messages");
+    const auto atMaskFile = [](const char* text) {
+        return QString::fromLatin1(text) + QStringLiteral(" (file \"") + MaskFile() + QStringLiteral("\")");
+    };
+    QTest::newRow("first start") << false << -1 << QStringList();
+    QTest::newRow("both files") << true << 360448 << QStringList();
+    QTest::newRow("no mask file") << true << -1 << QStringList{atMaskFile("File not found")};
+    QTest::newRow("a short mask file")
+        << true << 360448 - 88 << QStringList{atMaskFile("Read beyond end of file")};
+    QTest::newRow("an empty mask file") << true << 0 << QStringList{atMaskFile("Read beyond end of file")};
+    QTest::newRow("a folder of its name") << true << -2 << QStringList{atMaskFile("Is a directory")};
+}
+
+void MasksTest::startupMessages() {
+    QFETCH(bool, settings);
+    QFETCH(int, maskBytes);
+    QFETCH(QStringList, messages);
+    if (settings) WriteSettings("2\r\n1\r\n1\r\n20\r\n0\r\n0\r\n0\r\n1\r\n90\r\n1\r\n100\r\n90\r\n");
+    if (maskBytes >= 0) {
+        QByteArray full(360448, '\0');
+        full[4] = 1; // mask 0, slot 0 active: a damaged file must not leave it in use
+        WriteMaskFile(full.left(maskBytes));
+    } else if (maskBytes == -2) {
+        QDir().mkpath(MaskFile());
+    }
+    FormHarness h;
+    TForm1& w = h.Start();
+    QCOMPARE(h.startupMessages, messages);
+    const TMaska& mask = w.Session().Masks()[0];
+    QCOMPARE(mask.LastShape, maskBytes == 360448 ? 0 : -1);
+    for (int m = 1; m < kMaskCount; ++m)
+        QCOMPARE(w.Session().Masks()[static_cast<std::size_t>(m)].LastShape, maskBytes == 360448 ? 0 : -1);
+}
+
+void MasksTest::aCloseThatCannotWriteTheMasksGoesOn() {
+    FormHarness h;
+    h.Start();
+    // A folder in the way of the file: it cannot be replaced.
+    QVERIFY(QDir().mkpath(MaskFile()));
+    h.Close();
+    QCOMPARE(h.messages.size(), 1);
+    QVERIFY2(h.messages[0].startsWith(QStringLiteral("Cannot create file \"") + MaskFile() +
+                                      QStringLiteral("\".")),
+             qPrintable(h.messages[0]));
+    // The settings were written all the same, and no temporary is left beside them.
+    QCOMPARE(ReadSettingsFile().count("\r\n"), 12);
+    QCOMPARE(QDir(ConfigDir()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    QVERIFY(QFileInfo(MaskFile()).isDir());
+}
+
+void MasksTest::editsReachTheSelectionAtOnce() {
+    EditorForm f;
+    // Criterion 6 on, inside mask 0, which has no shape: nothing is selected.
+    QTest::mouseClick(f.w.Button13, Qt::LeftButton);
+    // On its box: the caption is shorter than the check box.
+    QCheckBox* fcb6 = Control<QCheckBox>(f.w, "FCB6");
+    QTest::mouseClick(fcb6, Qt::LeftButton, {}, QPoint(8, fcb6->height() / 2));
+    QCOMPARE(f.w.Label22->text(), QStringLiteral("Selected trajectories = 0"));
+    const auto revision = f.w.Session().Revision();
+    // "New" on the never-used mask: a shape of points (0, 0), which holds every point.
+    f.Click("Button24");
+    QVERIFY(f.w.Session().Revision() > revision);
+    QCOMPARE(f.w.Label22->text(), QStringLiteral("Selected trajectories = 3"));
+    // A triangle about trajectory 1 (x 1000..1500 um, y 2000..3000 um) alone.
+    f.SetPoints({"800", "1800", "1700", "1800", "800", "4000"});
+    QCOMPARE(f.w.Label22->text(), QStringLiteral("Selected trajectories = 1"));
+    // Selected, "^" moves it 10 um to the right a click: 40 clicks take in trajectory 2's
+    // first point (2000, 2000).
+    QTest::mouseClick(f.Image4(), Qt::LeftButton, Qt::NoModifier, f.PixelOf(1000, 2400));
+    for (int i = 0; i < 40; ++i)
+        f.Click("Button19");
+    QCOMPARE(f.Mask().shapes[0].points[1].x, 2100.0);
+    QCOMPARE(f.w.Label22->text(), QStringLiteral("Selected trajectories = 2"));
+    f.Click("Button18"); // "Delete"
+    QCOMPARE(f.Mask().LastShape, -1);
+    QCOMPARE(f.w.Label22->text(), QStringLiteral("Selected trajectories = 0"));
+    // Another mask than criterion 6's changes nothing there.
+    Control<QComboBox>(f.w, "ComboBox6")->setCurrentIndex(3);
+    emit Control<QComboBox>(f.w, "ComboBox6")->activated(3);
+    f.Click("Button24");
+    QCOMPARE(f.Mask(3).LastShape, 0);
+    QCOMPARE(f.w.Label22->text(), QStringLiteral("Selected trajectories = 0"));
+    QCOMPARE(f.h.messages, QStringList());
+}
+
+void MasksTest::draggingAShapeMovesItsMask() {
+    EditorForm f;
+    f.Click("Button24");
+    f.SetPoints({"800", "1800", "1700", "1800", "800", "4000"});
+    const QImage before = f.w.Panel6->Picture().copy();
+    // Press inside the shape, away from its corners, and drag it 100 pixels to the right.
+    const QPoint from = f.PixelOf(1000, 2400);
+    QTest::mousePress(f.Image4(), Qt::LeftButton, Qt::NoModifier, from);
+    QCOMPARE(Control<QGroupBox>(f.w, "GroupBox3")->title(), QStringLiteral("Selected: 1"));
+    const auto revision = f.w.Session().Revision();
+    QTest::mouseMove(f.Image4(), from + QPoint(100, 0));
+    const double dx = 100.0 * f.w.Session().Maxima().maxX / f.w.Panel6->PictureWidth();
+    QCOMPARE(f.Mask().shapes[0].points[0].x, 800 + dx);
+    QCOMPARE(f.Mask().shapes[0].points[2].y, 4000.0);
+    QVERIFY(f.w.Session().Revision() > revision);
+    QVERIFY(f.w.Panel6->Picture() != before);
+    QCOMPARE(Control<QLineEdit>(f.w, "Edit13")->text().toDouble(), 800 + dx);
+    QTest::mouseRelease(f.Image4(), Qt::LeftButton, Qt::NoModifier, from + QPoint(100, 0));
+    // Now about trajectory 2 (x 2000..2500 um).
+    QVERIFY(PointInMask(f.Mask(), 2000, 2000));
+    QVERIFY(!PointInMask(f.Mask(), 1000, 2000));
+    // A press within 100 um of a corner grabs it: the corner follows the mouse.
+    const QPoint corner = f.PixelOf(f.Mask().shapes[0].points[1].x, f.Mask().shapes[0].points[1].y);
+    QTest::mousePress(f.Image4(), Qt::LeftButton, Qt::NoModifier, corner);
+    QTest::mouseMove(f.Image4(), corner + QPoint(30, 40));
+    QTest::mouseRelease(f.Image4(), Qt::LeftButton, Qt::NoModifier, corner + QPoint(30, 40));
+    const DerivedMaxima& m = f.w.Session().Maxima();
+    QCOMPARE(f.Mask().shapes[0].points[1].x, (corner.x() + 30) * m.maxX / f.w.Panel6->PictureWidth());
+    QCOMPARE(f.Mask().shapes[0].points[1].y, (corner.y() + 40) * m.maxY / f.w.Panel6->PictureHeight());
+    QVERIFY(!f.Mask().shapes[0].grabbed[1]);
+}
+
+void MasksTest::slotButtonsAndAFullMask() {
+    EditorForm f;
+    for (int i = 0; i < 3; ++i)
+        f.Click("Button17");
+    QCOMPARE(Control<QGroupBox>(f.w, "GroupBox2")->title(), QStringLiteral("Bod3"));
+    QCOMPARE(Control<QLabel>(f.w, "Label24")->text(), QStringLiteral("3"));
+    QCOMPARE(Control<QLineEdit>(f.w, "Edit13")->text(), QStringLiteral("400"));
+    QCOMPARE(f.Mask().LastShape, 3);
+    for (int i = 0; i < 300; ++i)
+        f.Click("Button17");
+    QCOMPARE(f.Mask().LastShape, 255);
+    QCOMPARE(Control<QLabel>(f.w, "Label24")->text(), QStringLiteral("255"));
+    f.Click("Button24");
+    QCOMPARE(f.Mask().LastShape, 255);
+    QCOMPARE(f.h.messages,
+             QStringList{QStringLiteral("The mask is full: it has no place for another shape.")});
+    // Button15 hides the editor and shows it again at the first mask and slot.
+    QTest::mouseClick(f.w.Button15, Qt::LeftButton);
+    QVERIFY(f.w.Panel6->isHidden());
+    QTest::mouseClick(f.w.Button15, Qt::LeftButton);
+    QVERIFY(f.w.Panel6->isVisible());
+    QCOMPARE(Control<QLabel>(f.w, "Label24")->text(), QStringLiteral("0"));
+}
+
+QTEST_MAIN(MasksTest)
+#include "form_masks_test.moc"
