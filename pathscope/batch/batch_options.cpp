@@ -1,6 +1,7 @@
 #include "pathscope/batch/batch_options.h"
 
 #include "numbers/number_text.h"
+#include "pathscope/masks/mask_model.h"
 
 #include <algorithm>
 #include <span>
@@ -87,6 +88,13 @@ const OptionSpec kOptions[] = {
          return First([&] { return Real(v[0], n, o.derived.offsetX); },
                       [&] { return Real(v[1], n, o.derived.offsetY); });
      }},
+    {"--masks", 1, "FILE",
+     "read the sixteen masks from FILE (the mask editor's file);\nwithout it every mask is empty",
+     [](Values v, std::string_view, BatchOptions& o) {
+         o.masksPath = v[0];
+         return std::string();
+     },
+     "--masks needs a file name"},
     {"--shape", 2, "R SIDE",
      "compute the trajectory-shape measures (columns 36-38) with\nradius R and test-square side SIDE",
      [](Values v, std::string_view n, BatchOptions& o) {
@@ -152,6 +160,20 @@ const OptionSpec kOptions[] = {
     {"--invert", 0, "", "",
      [](Values, std::string_view, BatchOptions& o) {
          o.selection.invert = true;
+         return std::string();
+     }},
+    {"--mask", 1, "N", "inside mask N (0-15); with --mask-out the points outside",
+     [](Values v, std::string_view n, BatchOptions& o) {
+         int mask = 0;
+         std::string e = Whole(v[0], n, mask);
+         if (e.empty() && (mask < 0 || mask >= kMaskCount))
+             e = std::string(n) + ": mask " + v[0] + " is not one of 0 to 15";
+         o.selection.mask = mask;
+         return e;
+     }},
+    {"--mask-out", 0, "", "",
+     [](Values, std::string_view, BatchOptions& o) {
+         o.selection.maskOutside = true;
          return std::string();
      }},
     {"--selected", 0, "", "write only the rows that pass the selection",
@@ -291,6 +313,8 @@ ParseResult ParseBatchArguments(const std::vector<std::string>& args) {
         result.error = "no track file given";
     else if (o.selection.invert && !o.selection.rangeColumn)
         result.error = "--invert goes with --range";
+    else if (o.selection.maskOutside && !o.selection.mask)
+        result.error = "--mask-out goes with --mask";
     else if (o.histogram && o.summary)
         result.error = "--histogram and --summary cannot be written together";
     else if ((o.exportSelection || o.bigParticles) &&

@@ -23,7 +23,9 @@ struct SelectionOptions {
     std::optional<int> rangeColumn; // --range COL LO HI: criterion 4, inclusive bounds
     double rangeLow = 0;
     double rangeHigh = 0;
-    bool invert = false; // --invert: criterion 4 keeps the rows outside
+    bool invert = false;      // --invert: criterion 4 keeps the rows outside
+    std::optional<int> mask;  // --mask N: criterion 6 with mask N (0-15), the points inside
+    bool maskOutside = false; // --mask-out: criterion 6 keeps the points outside the mask
 };
 
 struct HistogramRequest {
@@ -63,6 +65,7 @@ struct ShapeRequest {
 struct BatchOptions {
     std::vector<std::string> files;
     DerivedParams derived;     // --scale, --dt, --turn OX OY
+    std::string masksPath;     // --masks FILE: the sixteen masks (the editor's mask file)
     bool trajectories = false; // --trajectories: the trajectory table instead of the points
     std::string outputPath;    // -o FILE; empty: standard output
     SelectionOptions selection;

@@ -6,6 +6,7 @@
 #include "pathscope/batch/table_writer.h"
 #include "pathscope/core/column_labels.h"
 #include "pathscope/core/track_file.h"
+#include "pathscope/masks/mask_file.h"
 #include "pathscope/session/track_session.h"
 #include "pathscope/views/exports.h"
 #include "pathscope/views/histogram.h"
@@ -89,6 +90,11 @@ void ApplySelection(const SelectionOptions& s, TrackSession& session) {
         f.RangeLow = s.rangeLow;
         f.RangeHigh = s.rangeHigh;
         f.RangeInvert = s.invert;
+    }
+    if (s.mask) {
+        f.FilterOn[criterion::Mask] = true;
+        f.MaskForFilter = *s.mask;
+        f.MaskOutside = s.maskOutside;
     }
     session.SetFilter(f);
 }
@@ -205,6 +211,12 @@ std::string DescribeFailure(const std::string& text, const std::string& file, lo
 int RunBatch(const BatchOptions& options, std::FILE* out, std::string& error) {
     try {
         TrackSession session;
+        // The masks first: a missing or damaged mask file ends the run before a long load.
+        if (!options.masksPath.empty()) {
+            MaskLoadResult r;
+            session.EditMasks([&](MaskSet& masks) { r = LoadMasks(masks, options.masksPath); });
+            if (!r.ok()) throw lab::PlatformError(r.message, options.masksPath, 0);
+        }
         session.ReplaceTrackTable(LoadTrackFile(options.files.front(), '.'));
         for (std::size_t i = 1; i < options.files.size(); ++i)
             session.AppendTrackTable(LoadTrackFile(options.files[i], '.'), options.files[i]);

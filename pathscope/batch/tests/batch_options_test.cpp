@@ -50,6 +50,12 @@ TEST(ParseBatchArguments, EachOptionSetsItsValues) {
          [](const BatchOptions& o) {
              return o.selectedOnly && o.histogram->column == 33 && o.histogram->bins == 40;
          }},
+        {"--masks m.bit --mask 15 --mask-out f",
+         [](const BatchOptions& o) {
+             return o.masksPath == "m.bit" && *o.selection.mask == 15 && o.selection.maskOutside;
+         }},
+        {"--mask 0 f",
+         [](const BatchOptions& o) { return *o.selection.mask == 0 && !o.selection.maskOutside; }},
         {"--summary 5 20 3 f",
          [](const BatchOptions& o) {
              return o.summary->column == 5 && o.summary->bins == 20 && o.summary->splitBin == 3;
@@ -77,6 +83,11 @@ TEST(ParseBatchArguments, TheFirstFaultIsNamed) {
         {"--histogram 34 5 f", "--histogram: column 34 is not one of 5 to 33"},
         {"--histogram 5 5 --summary 5 5 1 f", "--histogram and --summary cannot be written together"},
         {"--radii 1 2 3 f", "--radii is not available yet in this version"},
+        {"--mask 16 f", "--mask: mask 16 is not one of 0 to 15"},
+        {"--mask -1 f", "--mask: mask -1 is not one of 0 to 15"},
+        {"--mask x f", "'x' is not a valid integer value (--mask)"},
+        {"--mask-out f", "--mask-out goes with --mask"},
+        {"f --masks", "--masks needs a file name"},
         {"-x f", "unknown option -x"},
     };
     for (const Case& c : cases) {
@@ -92,7 +103,8 @@ TEST(ParseBatchArguments, HelpWinsAndListsEveryOfferedOption) {
     EXPECT_TRUE(ParseBatchArguments(Words("--scale x --version")).version);
     for (const char* name :
          {"--scale", "--dt", "--turn", "--shape", "--trajectories", "-o", "--min-length", "--max-m0",
-          "--frames", "--range", "--selected", "--histogram", "--summary", "--help", "--version"})
+          "--frames", "--range", "--masks", "--mask", "--selected", "--histogram", "--summary", "--help",
+          "--version"})
         EXPECT_NE(BatchUsage().find(std::string("  ") + name + " "), std::string::npos) << name;
 }
 

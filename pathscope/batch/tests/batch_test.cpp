@@ -1,5 +1,6 @@
 // pathscope-batch end to end: the program is run on small track files and its output read back.
 #include "pathscope/batch/batch_options.h"
+#include "pathscope/masks/mask_file.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -175,6 +177,79 @@ TEST(Batch, SelectedRowsByEachCriterion) {
     }
 }
 
+struct FailureCase {
+    const char* name;
+    std::string args;
+    int status;
+    std::string message;
+};
+
+// A mask file as the editor leaves it: mask 2 holds the triangle (1.5, -1) (3.5, -1) (1.5, 5),
+// which takes in the points x = 2 and 3 of four.txt (y 0) and leaves out x = 1 and 4.
+class BatchMasks : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto masks = std::make_unique<pathscope::MaskSet>(pathscope::CreateMasks());
+        pathscope::TMaska& two = (*masks)[2];
+        pathscope::InitShape(two, 0);
+        two.shapes[0].points[0] = {1.5, -1};
+        two.shapes[0].points[1] = {3.5, -1};
+        two.shapes[0].points[2] = {1.5, 5};
+        pathscope::SaveMasks(*masks, file_);
+        std::ofstream(shortFile_, std::ios::binary) << pathscope::MaskFileBytes(*masks).substr(0, 88 * 100);
+    }
+    void TearDown() override {
+        std::filesystem::remove(file_);
+        std::filesystem::remove(shortFile_);
+    }
+    const std::string file_ = std::filesystem::temp_directory_path() / "pathscope_batch_test_Masky.bit";
+    const std::string shortFile_ = std::filesystem::temp_directory_path() / "pathscope_batch_test_short.bit";
+};
+
+TEST_F(BatchMasks, SelectInsideOrOutsideAMask) {
+    struct Case {
+        const char* name;
+        std::string args;
+        std::vector<std::string> indices;
+    };
+    const Case cases[] = {
+        {"inside", "--masks " + file_ + " --mask 2", {"2", "3"}},
+        {"outside", "--masks " + file_ + " --mask 2 --mask-out", {"1", "4"}},
+        {"masks_without_the_criterion", "--masks " + file_, {"1", "2", "3", "4"}},
+        {"another_mask_is_empty", "--masks " + file_ + " --mask 3", {}},
+        // Without a mask file every mask is empty: nothing inside, everything outside.
+        {"no_file_inside", "--mask 2", {}},
+        {"no_file_outside", "--mask 2 --mask-out", {"1", "2", "3", "4"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BatchRun r = RunBatch("--selected " + c.args + " " + kFixtures + "four.txt");
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto rows = Cells(r.out);
+        ASSERT_EQ(rows.size(), c.indices.size() + 1);
+        for (std::size_t i = 0; i < c.indices.size(); ++i)
+            EXPECT_EQ(rows[i + 1][0], c.indices[i]);
+    }
+}
+
+TEST_F(BatchMasks, AMaskFileThatCannotBeReadEndsTheRun) {
+    const std::string missing = std::filesystem::temp_directory_path() / "pathscope_batch_test_none.bit";
+    const FailureCase cases[] = {
+        {"missing", "--masks " + missing, 1, "pathscope-batch: " + missing + ": File not found\n"},
+        {"short", "--masks " + shortFile_, 1,
+         "pathscope-batch: " + shortFile_ + ": Read beyond end of file\n"},
+        {"folder", "--masks " + std::filesystem::temp_directory_path().string(), 1,
+         "pathscope-batch: " + std::filesystem::temp_directory_path().string() + ": Is a directory\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BatchRun r = RunBatch(c.args + " --mask 2 " + kFixtures + "four.txt");
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err, c.message);
+        EXPECT_EQ(r.out, "");
+    }
+}
+
 TEST(Batch, ShapeMeasures) {
     // Ten points that never move: the longest run is 8, so column 36 is 100 x 9 / 10 = 90 and
     // column 38 (same pixel x or y) too; all ten share one test square (column 37 = 10). The
@@ -189,13 +264,6 @@ TEST(Batch, ShapeMeasures) {
     EXPECT_EQ(rows[12][36], "50");
     EXPECT_EQ(rows[12][37], "1");
 }
-
-struct FailureCase {
-    const char* name;
-    std::string args;
-    int status;
-    std::string message;
-};
 
 TEST(Batch, FailuresNameTheCauseAndWriteNothing) {
     const std::string out = std::filesystem::temp_directory_path() / "pathscope_batch_test_fail.txt";
