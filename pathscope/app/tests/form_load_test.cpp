@@ -4,6 +4,7 @@
 
 #include "pathscope/app/image_box.h"
 #include "pathscope/app/radio_group.h"
+#include "pathscope/masks/ui/mask_editor_panel.h"
 #include "pathscope/select/ui/filter_panel.h"
 #include "pathscope/views/ui/correlation_panel.h"
 
@@ -81,11 +82,11 @@ void LoadTest::controlsBeforeAndAfterTheFirstLoad() {
     const QList<QWidget*> usable = {w.Button1,   w.Edit1, w.Edit2, w.Edit3,
                                     w.CheckBox2, w.Edit5, w.Edit6, w.RadioGroup1};
     const QList<QWidget*> enabledByLoad = {w.RadioGroup2, w.CheckBox1, w.Button5,  w.Button13, w.Button2,
-                                           w.Button3,     w.Button4,   w.Button10, w.Button11};
+                                           w.Button3,     w.Button4,   w.Button10, w.Button11, w.Button15};
     const QList<QWidget*> shownByLoad = {w.Button12, w.Memo1,  w.Label10, w.Label11,
                                          w.Label12,  w.Panel3, w.Button8};
     // Controls whose panels this window does not carry yet stay off after a load.
-    const QList<QWidget*> staysDisabled = {w.Button7, w.Button15, w.CheckBox7, w.CheckBox9};
+    const QList<QWidget*> staysDisabled = {w.Button7, w.CheckBox7, w.CheckBox9};
     const QList<QWidget*> staysHidden = {w.Image2, w.GroupBox1, w.Panel2, w.Panel4, w.Panel5,
                                          w.Panel6, w.Panel7,    w.Panel8, w.Panel9};
     const auto disabled = [](const QList<QWidget*>& ws) {
