@@ -65,9 +65,8 @@ void TForm1::CreateAndLoadMasks() {
     Panel4->SetMaskNames(names);
     // A first start has no mask file yet: that is no failure, and nothing is said.
     const std::string path = LocalPath(MaskFilePath());
-    MaskSet loaded = session_.Masks();
-    const MaskLoadResult r = LoadMasks(loaded, path);
-    session_.SetMasks(loaded);
+    MaskLoadResult r;
+    session_.EditMasks([&](MaskSet& masks) { r = LoadMasks(masks, path); });
     if (!r.ok() && !(firstStart_ && r.state == MaskFileState::Missing)) {
         const lab::PlatformError failure(r.message, path, 0);
         Guarded([&] { throw failure; });
