@@ -192,6 +192,8 @@ void MasksTest::editsReachTheSelectionAtOnce() {
 
 void MasksTest::draggingAShapeMovesItsMask() {
     EditorForm f;
+    // The editor opens with its picture at the start size.
+    QCOMPARE(QSize(f.w.Panel6->PictureWidth(), f.w.Panel6->PictureHeight()), QSize(609, 473));
     f.Click("Button24");
     f.SetPoints({"800", "1800", "1700", "1800", "800", "4000"});
     const QImage before = f.w.Panel6->Picture().copy();
