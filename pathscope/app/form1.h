@@ -358,7 +358,6 @@ class TForm1 : public QMainWindow {
     MaskEditor maskEditor_;
     TMys mouse_;
     bool maskDragMoved_ = false;
-    bool maskEditorPlaced_ = false;
 };
 
 } // namespace pathscope::app

@@ -111,14 +111,11 @@ void TForm1::MasksEdited(bool changed) {
 void TForm1::Button15Click() {
     Panel6->ChooseMask(0);
     maskEditor_.Reset();
-    if (Panel6->isHidden() && Panel6->isFloating() && !maskEditorPlaced_) {
-        // First opening: over the left part of the window, below its title, at its start size.
-        Panel6->adjustSize();
-        const QRect w = frameGeometry();
-        Panel6->move(w.left() + 24, w.top() + 60);
-        maskEditorPlaced_ = true;
+    if (Panel6->isHidden()) {
+        ShowPanel(Panel6);
+    } else {
+        Panel6->hide();
     }
-    Panel6->setVisible(Panel6->isHidden());
     DrawMasks();
     ShowShape();
 }

@@ -140,6 +140,10 @@ SelectionHeaderTexts HeaderTexts(const BatchOptions& o) {
     t.RangeLow = o.typed.rangeLow;
     t.RangeMode = o.selection.invert ? "not(<=x<=)" : "<=x<=";
     t.RangeHigh = o.typed.rangeHigh;
+    if (o.selection.mask) {
+        t.Mask = MaskName(*o.selection.mask);
+        t.MaskSide = o.selection.maskOutside ? "OUT" : "IN";
+    }
     return t;
 }
 

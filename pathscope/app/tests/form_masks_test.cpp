@@ -151,7 +151,8 @@ void MasksTest::aCloseThatCannotWriteTheMasksGoesOn() {
              qPrintable(h.messages[0]));
     // The settings were written all the same, and no temporary is left beside them.
     QCOMPARE(ReadSettingsFile().count("\r\n"), 12);
-    QCOMPARE(QDir(ConfigDir()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    QCOMPARE(QDir(ConfigDir()).entryList({QStringLiteral(".Masky.bit*")}, QDir::Files | QDir::Hidden),
+             QStringList());
     QVERIFY(QFileInfo(MaskFile()).isDir());
 }
 

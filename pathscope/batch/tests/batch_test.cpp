@@ -384,6 +384,17 @@ TEST_F(BatchExports, SelectionWithItsHeader) {
     EXPECT_EQ(rows[12][3], "16.5"); // x = 33 x 0.5
 }
 
+TEST_F(BatchExports, TheHeaderNamesTheMaskOfTheSelection) {
+    // Without a mask file every mask is empty: outside mask 2 lies every point.
+    const BatchRun r =
+        RunBatch("--mask 2 --mask-out --export-selection 1 --outdir " + Dir() + " " + kExports);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto header = Cells(Slurp(In("Tracks1_HEAD.TXT")));
+    EXPECT_NE(std::find(header.begin(), header.end(), std::vector<std::string>{"Maska", "Maska_2", "OUT"}),
+              header.end());
+    EXPECT_EQ(Cells(Slurp(In("Tracks1.TXT"))).size(), 15u); // all 14 points
+}
+
 TEST_F(BatchExports, TrajectoryTableInTheWorkingFolder) {
     const BatchRun r = RunBatch("--trajectories --export-selection 5 " + kExports, Dir());
     ASSERT_EQ(r.status, 0) << r.err;
