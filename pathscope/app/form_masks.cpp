@@ -40,22 +40,26 @@ QString TForm1::MaskFilePath() const {
 
 void TForm1::ConnectMaskEditor() {
     MaskEditorPanel* p = Panel6;
-    connect(Button15, &QPushButton::clicked, this, &TForm1::Button15Click);
-    connect(p, &MaskEditorPanel::MaskChosen, this, &TForm1::ComboBox6Change);
-    connect(p, &MaskEditorPanel::PreviousShapeClicked, this, &TForm1::Button16Click);
-    connect(p, &MaskEditorPanel::NextShapeClicked, this, &TForm1::Button17Click);
-    connect(p, &MaskEditorPanel::DeleteClicked, this, &TForm1::Button18Click);
-    connect(p, &MaskEditorPanel::NewClicked, this, &TForm1::Button24Click);
-    connect(p, &MaskEditorPanel::KindChosen, this, &TForm1::ComboBox7Change);
-    connect(p, &MaskEditorPanel::RelationClicked, this, &TForm1::RadioGroup4Click);
-    connect(p, &MaskEditorPanel::CoordinatesEntered, this, &TForm1::ShapeEditKeyDown);
-    connect(p, &MaskEditorPanel::StepClicked, this, &TForm1::MaskStepClick);
-    connect(p, &MaskEditorPanel::TurnClicked, this, &TForm1::MaskTurnClick);
-    connect(p, &MaskEditorPanel::TurnByEditClicked, this, &TForm1::Button27Click);
-    connect(p, &MaskEditorPanel::PictureMouseDown, this, &TForm1::Image4MouseDown);
-    connect(p, &MaskEditorPanel::PictureMouseMove, this, &TForm1::Image4MouseMove);
-    connect(p, &MaskEditorPanel::PictureMouseUp, this, &TForm1::Image4MouseUp);
-    connect(p, &MaskEditorPanel::PictureResized, this, &TForm1::DrawMasks);
+    // Every handler runs guarded: a lack of memory for a picture is shown, not fatal.
+    const auto guarded = [this]<class... Args>(void (TForm1::*handler)(Args...)) {
+        return [this, handler](Args... args) { Guarded([&] { (this->*handler)(args...); }); };
+    };
+    connect(Button15, &QPushButton::clicked, this, guarded(&TForm1::Button15Click));
+    connect(p, &MaskEditorPanel::MaskChosen, this, guarded(&TForm1::ComboBox6Change));
+    connect(p, &MaskEditorPanel::PreviousShapeClicked, this, guarded(&TForm1::Button16Click));
+    connect(p, &MaskEditorPanel::NextShapeClicked, this, guarded(&TForm1::Button17Click));
+    connect(p, &MaskEditorPanel::DeleteClicked, this, guarded(&TForm1::Button18Click));
+    connect(p, &MaskEditorPanel::NewClicked, this, guarded(&TForm1::Button24Click));
+    connect(p, &MaskEditorPanel::KindChosen, this, guarded(&TForm1::ComboBox7Change));
+    connect(p, &MaskEditorPanel::RelationClicked, this, guarded(&TForm1::RadioGroup4Click));
+    connect(p, &MaskEditorPanel::CoordinatesEntered, this, guarded(&TForm1::ShapeEditKeyDown));
+    connect(p, &MaskEditorPanel::StepClicked, this, guarded(&TForm1::MaskStepClick));
+    connect(p, &MaskEditorPanel::TurnClicked, this, guarded(&TForm1::MaskTurnClick));
+    connect(p, &MaskEditorPanel::TurnByEditClicked, this, guarded(&TForm1::Button27Click));
+    connect(p, &MaskEditorPanel::PictureMouseDown, this, guarded(&TForm1::Image4MouseDown));
+    connect(p, &MaskEditorPanel::PictureMouseMove, this, guarded(&TForm1::Image4MouseMove));
+    connect(p, &MaskEditorPanel::PictureMouseUp, this, guarded(&TForm1::Image4MouseUp));
+    connect(p, &MaskEditorPanel::PictureResized, this, guarded(&TForm1::DrawMasks));
 }
 
 void TForm1::CreateAndLoadMasks() {
