@@ -16,15 +16,17 @@ namespace pathscope::detail {
 // Below this many rows a table is handled by the calling thread alone.
 inline constexpr std::size_t kRowsPerChunk = 32768;
 
-// Boundaries b0 = 1 < b1 < ... < bk = size(); chunk j holds rows [b_j, b_j+1).
-inline std::vector<std::size_t> TrajectoryChunks(const TTabulka& t) {
+// Boundaries b0 = 1 < b1 < ... < bk = size(); chunk j holds rows [b_j, b_j+1). `threads` caps
+// the number of chunks (0: one per hardware thread).
+inline std::vector<std::size_t> TrajectoryChunks(const TTabulka& t, std::size_t threads = 0) {
     const std::size_t n = t.size();
     std::vector<std::size_t> bounds{1};
     if (n <= 1) {
         bounds.push_back(1);
         return bounds;
     }
-    const std::size_t hw = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t hw =
+        threads > 0 ? threads : std::max<std::size_t>(1, std::thread::hardware_concurrency());
     const std::size_t chunks = std::clamp<std::size_t>((n - 1) / kRowsPerChunk, 1, hw);
     for (std::size_t j = 1; j < chunks; ++j) {
         std::size_t p = std::max(bounds.back() + 1, 1 + (n - 1) * j / chunks);

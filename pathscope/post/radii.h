@@ -1,0 +1,43 @@
+#pragma once
+// Radii of particles sinking through the liquid helium at their steady (Stokes) speed.
+//
+// Stokes' settling law solved for the radius: R = sqrt(c v) with
+//   c = 9 mu / ((rhoHe - rhoP) 19.62) / 1000,
+// mu the viscosity of the helium, rhoHe and rhoP the densities of the helium and of the
+// particles, 19.62 twice the acceleration of gravity, v the vertical velocity (column 9) and
+// the factor 1/1000 for the units of the velocity column. A point gets a radius only where
+// c v > 0 (for particles denser than the helium, c < 0: the points moving towards -y); all
+// other points get R = 0, and the trajectory means include those zeros.
+//
+// The radius replaces "abs(a)@3D" (column 15) and its deviation from the trajectory mean the
+// matching error column (30), in the track pair and in the smoothed pair of tables; the former
+// column 15 is lost until the pipeline or a smoothing computes it again.
+
+#include "pathscope/core/track_table.h"
+
+#include <string>
+
+namespace pathscope {
+
+// The quantity names of columns 15 and 30 once they hold the radius.
+inline constexpr const char* kRadiusLabel = "R";
+inline constexpr const char* kRadiusErrorLabel = "error of R";
+
+// The constant c of the inputs (infinite or NaN when they give no radius).
+double RadiusConstant(double viscosity, double heliumDensity, double particleDensity);
+
+// Why the inputs give no radius (equal densities, or values that make c infinite or NaN);
+// empty when c is finite.
+std::string RadiiRefusal(double viscosity, double heliumDensity, double particleDensity);
+
+// Writes the radii into column 15 and their deviations into column 30 of `track` and
+// `smoothed`, and the trajectory means into column 15 of `traj` and `smoothedTraj`.
+// `smoothed` and `smoothedTraj` first grow or shrink to the sizes of `track` and `traj` (new
+// rows zero: before any smoothing they become zero tables of the right size). The trajectory of
+// a row and its number of points are read from the track table (columns 1 and 21) for both
+// pairs. Throws lab::PlatformError with the refusal text, before any table changes, when
+// RadiiRefusal has one.
+void ReplaceA3DByRadius(TTabulka& track, TTabulka& traj, TTabulka& smoothed, TTabulka& smoothedTraj,
+                        double viscosity, double heliumDensity, double particleDensity);
+
+} // namespace pathscope
