@@ -52,6 +52,8 @@ struct SmoothingSettings {
 
 inline constexpr int kSmoothingNothing = 0;
 inline constexpr int kSmoothingKolmogorovZurbenko = 1;
+// The items of RadioGroup5 by index, fixed English texts.
+inline constexpr const char* kSmoothingMethodNames[] = {"Nothing", "Kolmogorov-Zurbenko"};
 
 // The window length and the number of passes of the panel's texts: the number of passes is
 // converted first, then the length; a text that is not an integer throws lab::PlatformError

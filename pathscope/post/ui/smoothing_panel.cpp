@@ -43,9 +43,8 @@ SmoothingPanel::SmoothingPanel(QWidget* parent) : QDockWidget(QStringLiteral("Sm
     items->setContentsMargins(6, 4, 6, 4);
     methods_ = new QButtonGroup(this);
     methods_->setExclusive(true);
-    const char* const names[] = {"Nothing", "Kolmogorov-Zurbenko"};
     for (int i = 0; i < 2; ++i) {
-        auto* b = new QRadioButton(QString::fromLatin1(names[i]), RadioGroup5);
+        auto* b = new QRadioButton(QString::fromLatin1(kSmoothingMethodNames[i]), RadioGroup5);
         b->setObjectName(QStringLiteral("RadioGroup5_item") + QString::number(i));
         methods_->addButton(b, i);
         items->addWidget(b);
