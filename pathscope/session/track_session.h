@@ -99,6 +99,12 @@ class TrackSession {
     DensityStatus ComputePixelDensity(double sideMicrometres);
     void ComputeAxisRepeat();
 
+    // ---- Post-processing -------------------------------------------------------------
+    // The radial tables have been asked for at least once (the 3D view then marks the
+    // centre); never cleared, not even by a new file.
+    bool RadialDone() const noexcept { return radialDone_; }
+    void SetRadialDone() noexcept { radialDone_ = true; }
+
     // ---- Views -----------------------------------------------------------------------
     // The selected values of `column` of table `id` under the selection in force, gathered
     // once per revision.
@@ -129,6 +135,7 @@ class TrackSession {
     HistogramResults histogramState_;
     int selectedBin_ = 0;
     bool fileLoaded_ = false;
+    bool radialDone_ = false;
     std::uint64_t revision_ = 1;
 
     struct GatherKey {
