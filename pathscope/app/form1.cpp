@@ -6,6 +6,7 @@
 #include "pathscope/app/radio_group.h"
 #include "pathscope/core/column_labels.h"
 #include "pathscope/masks/ui/mask_editor_panel.h"
+#include "pathscope/post/ui/smoothing_panel.h"
 #include "pathscope/select/ui/filter_panel.h"
 #include "pathscope/views/ui/correlation_panel.h"
 
@@ -224,7 +225,7 @@ QWidget* TForm1::BuildSettingsColumn() {
     centre->addWidget(Button30, 1, 0, 1, 3);
     grid->addWidget(Panel9, row++, 0, 1, 2);
 
-    GroupBox1 = Named(new QGroupBox(QStringLiteral("GroupBox1"), column), "GroupBox1");
+    GroupBox1 = Named(new QGroupBox(QStringLiteral("Radii of sedimented p."), column), "GroupBox1");
     auto* radii = new QGridLayout(GroupBox1);
     Label30 = Label(GroupBox1, "Label30", QStringLiteral("mi"));
     Edit25 = Edit(GroupBox1, "Edit25", QString());
@@ -380,8 +381,7 @@ void TForm1::BuildDocks() {
 
     Panel6 = new MaskEditorPanel(this);
     Panel6->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    Panel7 = Dock(this, "Panel7", QStringLiteral("Smoothing"));
-    Panel7->setWidget(new QWidget(Panel7));
+    Panel7 = new SmoothingPanel(this);
 
     Panel8 = Dock(this, "Panel8", QStringLiteral("Panel8"));
     auto* unused = new QWidget(Panel8);
@@ -457,12 +457,12 @@ void TForm1::SaveLayout() const {
 }
 
 void TForm1::EnableAnalysisControls() {
-    // Button7 (smoothing), Panel9 (radial coordinates) and GroupBox1 (radii) join these lists
-    // with their panels.
-    for (QWidget* w : std::initializer_list<QWidget*>{RadioGroup2, CheckBox1, Button5, Button13, Button2,
-                                                      Button3, Button4, Button10, Button11, Button15})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{RadioGroup2, CheckBox1, Button5, Button13, Button2, Button3, Button4,
+                                         Button10, Button11, Button15, Button7})
         w->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{Button12, Memo1, Label10, Label11, Label12, Button8})
+    for (QWidget* w : std::initializer_list<QWidget*>{Button12, Memo1, Label10, Label11, Label12, Button8,
+                                                      Panel9, GroupBox1})
         w->show();
     Panel3->show();
 }
@@ -489,6 +489,7 @@ void TForm1::ConnectHandlers() {
     ConnectCorrelationPanel();
     ConnectExports();
     ConnectMaskEditor();
+    ConnectPostProcessing();
 }
 
 } // namespace pathscope::app

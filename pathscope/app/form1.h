@@ -15,15 +15,16 @@
 //   form_correlation.cpp the correlation panel: the plot, its read-out, the value pairs
 //   form_exports.cpp     the five exports to files and to the clipboard
 //   form_masks.cpp       the mask file and the mask editor
+//   form_post.cpp        smoothing, radial coordinates, radii of sedimenting particles
 
 #include "pathscope/core/derived.h"
 #include "pathscope/core/text_table.h"
 #include "pathscope/masks/mask_editor.h"
 #include "pathscope/select/filter_edits.h"
 #include "pathscope/session/track_session.h"
+#include "pathscope/view3d/mouse_drag.h"
 #include "pathscope/views/correlation_picture.h"
 #include "pathscope/views/exports.h"
-#include "pathscope/view3d/mouse_drag.h"
 
 #include <QMainWindow>
 #include <QSet>
@@ -31,8 +32,10 @@
 #include <QTranslator>
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 class QCheckBox;
 class QDockWidget;
@@ -51,6 +54,7 @@ class FilterPanel;
 class ImageBox;
 class RadioGroup;
 class MaskEditorPanel;
+class SmoothingPanel;
 } // namespace pathscope
 
 namespace pathscope::app {
@@ -174,7 +178,7 @@ class TForm1 : public QMainWindow {
     QCheckBox* CheckBox3;     // colour the 3D view by the quantity
     FilterPanel* Panel4;      // the filter panel
     MaskEditorPanel* Panel6;  // mask editor
-    QDockWidget* Panel7;      // smoothing
+    SmoothingPanel* Panel7;   // smoothing
     QDockWidget* Panel8;      // never shown
     QLineEdit* Edit28;
     QLineEdit* Edit29;
@@ -341,6 +345,22 @@ class TForm1 : public QMainWindow {
     void Image4MouseMove(int x, int y);
     void Image4MouseUp(int x, int y, Qt::MouseButton button);
 
+    // form_post.cpp
+    void ConnectPostProcessing();
+    // After a new file: the smoothed and radial tables are gone, so their boxes are unticked
+    // and disabled until the next smoothing or radial conversion.
+    void ResetPostProcessingBoxes();
+    void Button7Click();
+    void Button6Click();
+    void CheckBox7Click();
+    void CheckBox8Click(); // on the correlation panel
+    void CheckBox9Click();
+    void CheckBox10Click(); // on the correlation panel
+    void Button30Click();
+    void Button9Click();
+    // Renames two items of each quantity list (RadioGroup2, RadioGroup3, ComboBox3).
+    void SetQuantityItems(int item1, const QString& name1, int item2, const QString& name2);
+
     TrackSession session_;
     CorrelationRanges correlationRanges_; // of the last drawing; the mouse read-out uses them
     TextTables Tables;
@@ -358,6 +378,8 @@ class TForm1 : public QMainWindow {
     MaskEditor maskEditor_;
     TMys mouse_;
     bool maskDragMoved_ = false;
+    // The names of items 10 and 25 before the radii replaced them, while they hold the radii.
+    std::optional<std::pair<QString, QString>> namesBeforeRadii_;
 };
 
 } // namespace pathscope::app

@@ -7,6 +7,7 @@
 
 #include "numbers/number_text.h"
 #include "pathscope/app/radio_group.h"
+#include "pathscope/post/ui/smoothing_panel.h"
 #include "pathscope/select/ui/filter_panel.h"
 #include "pathscope/views/exports.h"
 #include "pathscope/views/statistics.h"
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <iterator>
 
 namespace pathscope::app {
 namespace {
@@ -47,12 +50,12 @@ SelectionHeaderTexts TForm1::SelectionHeader() const {
     t.Source = openDialogFileName_.toStdString();
     t.Scale = TextOf(Edit1);
     t.FrameInterval = TextOf(Edit2);
-    // The smoothing panel's controls, where the window carries them.
-    if (const auto* method = findChild<RadioGroup*>(QStringLiteral("RadioGroup5"));
-        method && method->ItemIndex() >= 0)
-        t.SmoothingMethod = method->ChosenText().toStdString();
-    t.SmoothingLength = TextOf(findChild<QLineEdit*>(QStringLiteral("Edit23")));
-    t.SmoothingPasses = TextOf(findChild<QLineEdit*>(QStringLiteral("Edit24")));
+    // The smoothing panel's method (none chosen: no text) and its two edits.
+    const SmoothingSettings smoothing = Panel7->Values();
+    if (smoothing.Method >= 0 && smoothing.Method < static_cast<int>(std::size(kSmoothingMethodNames)))
+        t.SmoothingMethod = kSmoothingMethodNames[smoothing.Method];
+    t.SmoothingLength = smoothing.LengthText;
+    t.SmoothingPasses = smoothing.PassesText;
     t.MinLength = v.Edit4;
     t.MaxMoment = v.Edit9;
     t.Quantity = RadioGroup2->ChosenText().toStdString();

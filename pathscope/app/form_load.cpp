@@ -158,6 +158,7 @@ void TForm1::LoadTrackFile() {
     const double maxM0 = lab::StrToFloat(Panel4->Values().Edit9, DecimalSep());
     session_.ReplaceTrackTable(std::move(table));
     openDialogFileName_ = name;
+    ResetPostProcessingBoxes();
     StepProgress();
     RunDerived(params);
     StepProgress();
@@ -189,6 +190,7 @@ void TForm1::AppendTrackFile() {
     // Leaves the track table as it was when the shifted trajectory numbers do not fit.
     session_.AppendTrackTable(added, name.toStdString());
     openDialogFileName_ = name;
+    ResetPostProcessingBoxes();
     StepProgress();
     RunDerived(params);
     progress.Finished();

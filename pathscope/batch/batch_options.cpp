@@ -2,6 +2,7 @@
 
 #include "numbers/number_text.h"
 #include "pathscope/masks/mask_model.h"
+#include "pathscope/post/radii.h"
 
 #include <algorithm>
 #include <span>
@@ -110,6 +111,45 @@ const OptionSpec kOptions[] = {
      [](Values, std::string_view, BatchOptions& o) {
          o.trajectories = true;
          return std::string();
+     }},
+    {"--smooth", 2, "L K",
+     "smooth the trajectories (moving average of odd length L, K\npasses) and write from the smoothed tables",
+     [](Values v, std::string_view n, BatchOptions& o) {
+         SmoothingRequest r;
+         o.typed.smoothLength = v[0];
+         o.typed.smoothPasses = v[1];
+         std::string e =
+             First([&] { return Whole(v[0], n, r.WindowLength); }, [&] { return Whole(v[1], n, r.Passes); });
+         if (e.empty()) {
+             const std::string refusal = SmoothingRefusal(r.WindowLength, r.Passes);
+             if (!refusal.empty()) e = std::string(n) + ": " + refusal;
+         }
+         o.smooth = r;
+         return e;
+     }},
+    {"--radii", 3, "MU RHOHE RHOP",
+     "radii of particles sinking in the helium (viscosity MU,\ndensities RHOHE of the helium and RHOP of the "
+     "particles)\ninto columns 15 and 30, after the smoothing",
+     [](Values v, std::string_view n, BatchOptions& o) {
+         RadiiRequest r;
+         std::string e =
+             First([&] { return Real(v[0], n, r.viscosity); }, [&] { return Real(v[1], n, r.heliumDensity); },
+                   [&] { return Real(v[2], n, r.particleDensity); });
+         if (e.empty()) {
+             const std::string refusal = RadiiRefusal(r.viscosity, r.heliumDensity, r.particleDensity);
+             if (!refusal.empty()) e = std::string(n) + ": " + refusal;
+         }
+         o.radii = r;
+         return e;
+     }},
+    {"--radial", 2, "X0 Y0",
+     "velocity and acceleration along and across the line from the\ncentre (X0, Y0) in micrometres, from the "
+     "smoothed table with\n--smooth; the point table is written",
+     [](Values v, std::string_view n, BatchOptions& o) {
+         RadialRequest r;
+         std::string e = First([&] { return Real(v[0], n, r.x0); }, [&] { return Real(v[1], n, r.y0); });
+         o.radial = r;
+         return e;
      }},
     {"-o", 1, "FILE", "write to FILE instead of standard output",
      [](Values v, std::string_view, BatchOptions& o) {
@@ -230,9 +270,6 @@ const OptionSpec kOptions[] = {
          return std::string();
      },
      "--outdir needs a folder"},
-    {"--smooth", 2, "L K", "", nullptr},
-    {"--radial", 2, "X0 Y0", "", nullptr},
-    {"--radii", 3, "MU RHOHE RHOP", "", nullptr},
 };
 
 std::string NeedsValues(const OptionSpec& o) {
@@ -275,7 +312,8 @@ const std::string& BatchUsage() {
 ParseResult ParseBatchArguments(const std::vector<std::string>& args) {
     ParseResult result;
     // Asking for help or for the version is answered whatever else the command line holds.
-    if (std::any_of(args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; })) {
+    if (std::any_of(args.begin(), args.end(),
+                    [](const std::string& a) { return a == "--help" || a == "-h"; })) {
         result.help = true;
         return result;
     }
@@ -317,6 +355,8 @@ ParseResult ParseBatchArguments(const std::vector<std::string>& args) {
         result.error = "--mask-out goes with --mask";
     else if (o.histogram && o.summary)
         result.error = "--histogram and --summary cannot be written together";
+    else if (o.radial && o.trajectories)
+        result.error = "--radial gives point tables only; it cannot go with --trajectories";
     else if ((o.exportSelection || o.bigParticles) &&
              (o.histogram || o.summary || o.selectedOnly || !o.outputPath.empty()))
         result.error =

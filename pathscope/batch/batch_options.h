@@ -7,6 +7,7 @@
 // command line gives a message and the usage exit status 2.
 
 #include "pathscope/core/derived.h"
+#include "pathscope/post/smoothing.h"
 
 #include <optional>
 #include <string>
@@ -49,17 +50,32 @@ struct BigParticlesRequest {
 // Values of the command line as they were typed, for the header of the selection export (the
 // window writes the texts of its edits there).
 struct TypedTexts {
-    std::string scale = "1"; // --scale
-    std::string dt = "1";    // --dt
-    std::string minLength;   // --min-length
-    std::string maxM0;       // --max-m0
-    std::string rangeLow;    // --range LO
-    std::string rangeHigh;   // --range HI
+    std::string scale = "1";  // --scale
+    std::string dt = "1";     // --dt
+    std::string minLength;    // --min-length
+    std::string maxM0;        // --max-m0
+    std::string rangeLow;     // --range LO
+    std::string rangeHigh;    // --range HI
+    std::string smoothLength; // --smooth L
+    std::string smoothPasses; // --smooth K
 };
 
 struct ShapeRequest {
     double radius = 1; // micrometres, for the straight-line measure (column 36)
     double side = 1;   // micrometres, side of the test square (column 37)
+};
+
+// --radial X0 Y0: the centre in micrometres.
+struct RadialRequest {
+    double x0 = 0;
+    double y0 = 0;
+};
+
+// --radii MU RHOHE RHOP: viscosity of the helium, densities of the helium and of the particles.
+struct RadiiRequest {
+    double viscosity = 0;
+    double heliumDensity = 0;
+    double particleDensity = 0;
 };
 
 struct BatchOptions {
@@ -79,6 +95,11 @@ struct BatchOptions {
     std::optional<BigParticlesRequest> bigParticles; // --big-particles LEN M0
     std::string outDir;                              // --outdir DIR
     TypedTexts typed;
+    // Post-processing, in this order whatever the order on the command line: smoothing, radii
+    // (so that the radial table carries them), radial coordinates.
+    std::optional<SmoothingRequest> smooth; // --smooth L K: the views read the smoothed tables
+    std::optional<RadiiRequest> radii;      // --radii MU RHOHE RHOP: radii into columns 15 and 30
+    std::optional<RadialRequest> radial;    // --radial X0 Y0: the views read the radial table
     // Where the language table may be, in order (the summary's captions are its English
     // column); not part of the command line.
     std::vector<std::string> languageTables;

@@ -7,6 +7,8 @@
 #include "pathscope/core/column_labels.h"
 #include "pathscope/core/track_file.h"
 #include "pathscope/masks/mask_file.h"
+#include "pathscope/post/post_session.h"
+#include "pathscope/post/radii.h"
 #include "pathscope/session/track_session.h"
 #include "pathscope/views/exports.h"
 #include "pathscope/views/histogram.h"
@@ -115,16 +117,53 @@ void PutLines(const std::vector<std::string>& lines, std::FILE* out, const std::
     std::fflush(out);
 }
 
-std::string QuantityLabel(int column) {
-    return std::string(kQuantityLabels[static_cast<std::size_t>(column - col::FirstQuantity)]);
+// The header names of the written tables: with --radii, columns 15 and 30 hold the radius and
+// its deviation from the trajectory mean, and are named so, as the window's quantity lists are.
+ColumnNames WrittenColumnNames(const BatchOptions& options) {
+    ColumnNames names = OutputColumnNames();
+    if (options.radii) {
+        names[col::AbsA3D] = std::string(kRadiusLabel);
+        names[col::FirstError + (col::AbsA3D - col::M0)] = std::string(kRadiusErrorLabel);
+    }
+    return names;
+}
+
+// The quantity name of `column` (5-33) in the written header.
+std::string QuantityName(const BatchOptions& options, int column) {
+    return WrittenColumnNames(options)[static_cast<std::size_t>(column)];
+}
+
+// The post-processing of the command line, then the tables the views read, as the window's
+// check boxes would set them: CheckBox1 for --trajectories, CheckBox7 and CheckBox8 for
+// --smooth, CheckBox9 and CheckBox10 for --radial.
+void ApplyPostProcessing(const BatchOptions& options, TrackSession& session) {
+    const bool smoothed = options.smooth.has_value();
+    if (smoothed) ApplySmoothing(session, kSmoothingKolmogorovZurbenko, *options.smooth, options.derived.dt);
+    if (options.radii)
+        ReplaceA3DByRadius(session, options.radii->viscosity, options.radii->heliumDensity,
+                           options.radii->particleDensity);
+    if (options.radial) MakeRadialTables(session, options.radial->x0, options.radial->y0);
+
+    TableSelectors s;
+    if (options.trajectories) s = selectors::AfterCheckBox1(s, true, smoothed, smoothed);
+    if (smoothed) {
+        s = selectors::AfterCheckBox7(s, true, options.trajectories);
+        s = selectors::AfterCheckBox8(s, true, options.trajectories);
+    }
+    if (options.radial) {
+        s = selectors::AfterCheckBox9(s, true, smoothed);
+        s = selectors::AfterCheckBox10(s, true, smoothed);
+    }
+    session.SetSelectors(s);
 }
 
 // The histogram table as the Copy-histogram button gives it: centre, count, share in per cent,
 // centre in standard deviations of the selected values.
-std::vector<std::string> HistogramLines(TrackSession& session, const HistogramRequest& h) {
+std::vector<std::string> HistogramLines(TrackSession& session, const HistogramRequest& h,
+                                        const std::string& quantity) {
     session.ComputeHistogram(h.column, h.bins);
     const double sd = ColumnSD(session.ViewTable(), h.column, session.Selection());
-    return HistogramTableLines(session.Histogram(), QuantityLabel(h.column), sd, '.');
+    return HistogramTableLines(session.Histogram(), quantity, sd, '.');
 }
 
 // The header texts the Save button takes from the window's controls, from the command line as
@@ -136,13 +175,18 @@ SelectionHeaderTexts HeaderTexts(const BatchOptions& o) {
     t.FrameInterval = o.typed.dt;
     t.MinLength = o.typed.minLength;
     t.MaxMoment = o.typed.maxM0;
-    if (o.selection.rangeColumn) t.RangeQuantity = QuantityLabel(*o.selection.rangeColumn);
+    if (o.selection.rangeColumn) t.RangeQuantity = QuantityName(o, *o.selection.rangeColumn);
     t.RangeLow = o.typed.rangeLow;
     t.RangeMode = o.selection.invert ? "not(<=x<=)" : "<=x<=";
     t.RangeHigh = o.typed.rangeHigh;
     if (o.selection.mask) {
         t.Mask = MaskName(*o.selection.mask);
         t.MaskSide = o.selection.maskOutside ? "OUT" : "IN";
+    }
+    if (o.smooth) {
+        t.SmoothingMethod = kSmoothingMethodNames[kSmoothingKolmogorovZurbenko];
+        t.SmoothingLength = o.typed.smoothLength;
+        t.SmoothingPasses = o.typed.smoothPasses;
     }
     return t;
 }
@@ -161,7 +205,7 @@ void WriteExports(const TrackSession& session, const BatchOptions& o) {
                                       session.Selection(),
                                       *o.exportSelection,
                                       o.trajectories,
-                                      false,
+                                      o.smooth.has_value(),
                                       HeaderTexts(o),
                                       '.',
                                       {}};
@@ -173,9 +217,9 @@ void WriteExports(const TrackSession& session, const BatchOptions& o) {
 }
 
 std::vector<std::string> SummaryLines(TrackSession& session, const SummaryRequest& s,
-                                      const Captions& captions, const std::string& fileName) {
+                                      const Captions& captions, const std::string& fileName,
+                                      const std::string& quantity) {
     session.ComputeHistogram(s.column, s.bins);
-    const std::string quantity(kQuantityLabels[static_cast<std::size_t>(s.column - col::FirstQuantity)]);
     const std::string caption = captions.Text(app::lang_row::WindowCaption) + " " + fileName;
     namespace row = app::lang_row;
     const std::string t[7] = {captions.Text(row::MinLength),   captions.Text(row::SummarySplit),
@@ -236,25 +280,26 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::string& error) {
             session.ComputeAxisRepeat();
         }
 
+        ApplyPostProcessing(options, session);
         ApplySelection(options.selection, session);
-        if (options.trajectories)
-            session.SetSelectors({TableId::Trajectory, TableId::Trajectory, TableId::Track});
 
         if (options.exportSelection || options.bigParticles) {
             WriteExports(session, options);
         } else if (options.histogram) {
-            PutLines(HistogramLines(session, *options.histogram), out, options.outputPath);
+            PutLines(
+                HistogramLines(session, *options.histogram, QuantityName(options, options.histogram->column)),
+                out, options.outputPath);
         } else if (options.summary) {
             PutLines(SummaryLines(session, *options.summary, Captions(options.languageTables),
-                                  options.files.front()),
+                                  options.files.front(), QuantityName(options, options.summary->column)),
                      out, options.outputPath);
         } else {
             const TTabulka selected = options.selectedOnly ? SelectedRows(session) : TTabulka();
             const TTabulka& result = options.selectedOnly ? selected : session.ViewTable();
             if (options.outputPath.empty())
-                WriteTable(result, out, "standard output");
+                WriteTable(result, out, "standard output", WrittenColumnNames(options));
             else
-                WriteTableFile(result, options.outputPath);
+                WriteTableFile(result, options.outputPath, WrittenColumnNames(options));
         }
         return kExitOk;
     } catch (const lab::PlatformError& e) {

@@ -38,11 +38,18 @@ std::string FormatRow(const TrackRow& row) {
     return s;
 }
 
-void WriteTable(const TTabulka& table, std::FILE* out, const std::string& name) {
+ColumnNames OutputColumnNames() {
+    ColumnNames names;
+    for (int c = 0; c < kColumnCount; ++c)
+        names[static_cast<std::size_t>(c)] = OutputColumnName(c);
+    return names;
+}
+
+void WriteTable(const TTabulka& table, std::FILE* out, const std::string& name, const ColumnNames& names) {
     std::string header;
-    for (int c = 0; c < kColumnCount; ++c) {
+    for (std::size_t c = 0; c < names.size(); ++c) {
         if (c) header += '\t';
-        header += OutputColumnName(c);
+        header += names[c];
     }
     header += "\r\n";
     Put(out, header, name);
@@ -90,12 +97,12 @@ void WriteTable(const TTabulka& table, std::FILE* out, const std::string& name) 
         throw lab::PlatformError("Cannot write file \"" + name + "\". " + std::strerror(errno));
 }
 
-void WriteTableFile(const TTabulka& table, const std::string& path) {
+void WriteTableFile(const TTabulka& table, const std::string& path, const ColumnNames& names) {
     const std::string temp = path + ".part";
     std::FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f) throw lab::PlatformError("Cannot create file \"" + path + "\". " + std::strerror(errno));
     try {
-        WriteTable(table, f, path);
+        WriteTable(table, f, path, names);
         if (fsync(fileno(f)) != 0)
             throw lab::PlatformError("Cannot write file \"" + path + "\". " + std::strerror(errno));
     } catch (...) {

@@ -23,6 +23,13 @@ namespace pathscope {
 inline constexpr const char* kRadiusLabel = "R";
 inline constexpr const char* kRadiusErrorLabel = "error of R";
 
+// Why the inputs give no radius.
+inline constexpr const char* kEqualDensitiesRefusal =
+    "The density of the particles equals that of the helium: they do not sink, and no radius follows from "
+    "their velocity.";
+inline constexpr const char* kNoRadiusConstantRefusal =
+    "The viscosity and the densities give no finite radius constant.";
+
 // The constant c of the inputs (infinite or NaN when they give no radius).
 double RadiusConstant(double viscosity, double heliumDensity, double particleDensity);
 
@@ -36,8 +43,9 @@ std::string RadiiRefusal(double viscosity, double heliumDensity, double particle
 // rows zero: before any smoothing they become zero tables of the right size). The trajectory of
 // a row and its number of points are read from the track table (columns 1 and 21) for both
 // pairs. Throws lab::PlatformError with the refusal text, before any table changes, when
-// RadiiRefusal has one.
+// RadiiRefusal has one. `threads` caps the threads used (0: those of the machine); the values
+// do not depend on it.
 void ReplaceA3DByRadius(TTabulka& track, TTabulka& traj, TTabulka& smoothed, TTabulka& smoothedTraj,
-                        double viscosity, double heliumDensity, double particleDensity);
+                        double viscosity, double heliumDensity, double particleDensity, unsigned threads = 0);
 
 } // namespace pathscope

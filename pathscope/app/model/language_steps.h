@@ -38,7 +38,11 @@ inline constexpr int AppendOverflow = 64;
 inline constexpr int AtFileLine = 65; // " (file "%1", line %2)" after a message
 inline constexpr int AtFile = 66;     // " (file "%1")"
 inline constexpr int OutOfMemory = 67;
-inline constexpr int FullMask = 68; // "New" in the mask editor on a mask of 256 shapes
+inline constexpr int FullMask = 68;       // "New" in the mask editor on a mask of 256 shapes
+inline constexpr int WindowLength = 69;   // the smoothing's window length refused
+inline constexpr int Passes = 70;         // the smoothing's number of passes refused
+inline constexpr int EqualDensities = 71; // no radius: the densities are equal
+inline constexpr int NoRadiusConstant = 72;
 } // namespace lang_row
 
 enum class LanguageAction {

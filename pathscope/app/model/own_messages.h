@@ -8,6 +8,8 @@
 
 #include "numbers/platform_error.h"
 #include "pathscope/app/model/language_steps.h"
+#include "pathscope/post/radii.h"
+#include "pathscope/post/smoothing.h"
 
 #include <functional>
 #include <string>
@@ -32,13 +34,18 @@ inline constexpr OwnMessage kOwnMessages[] = {
     {"Appending would number trajectories beyond %1", message_row::AppendOverflow},
     {"There is not enough memory to complete this operation; nothing was changed.", message_row::OutOfMemory},
     {"The mask is full: it has no place for another shape.", message_row::FullMask},
+    {kWindowLengthRefusal, message_row::WindowLength},
+    {kPassesRefusal, message_row::Passes},
+    {kEqualDensitiesRefusal, message_row::EqualDensities},
+    {kNoRadiusConstantRefusal, message_row::NoRadiusConstant},
 };
 // Every row of a message, including the file and line suffixes.
-inline constexpr int kMessageRows[] = {message_row::BinCount,         message_row::SquareSide,
-                                       message_row::TooManySquares,   message_row::NoDataLine,
-                                       message_row::TrajectoryNumber, message_row::AppendOverflow,
-                                       message_row::AtFileLine,       message_row::AtFile,
-                                       message_row::OutOfMemory,      message_row::FullMask};
+inline constexpr int kMessageRows[] = {
+    message_row::BinCount,       message_row::SquareSide,       message_row::TooManySquares,
+    message_row::NoDataLine,     message_row::TrajectoryNumber, message_row::AppendOverflow,
+    message_row::AtFileLine,     message_row::AtFile,           message_row::OutOfMemory,
+    message_row::FullMask,       message_row::WindowLength,     message_row::Passes,
+    message_row::EqualDensities, message_row::NoRadiusConstant};
 inline constexpr std::string_view kOutOfMemory =
     "There is not enough memory to complete this operation; nothing was changed.";
 inline constexpr std::string_view kFullMaskMessage = "The mask is full: it has no place for another shape.";

@@ -5,6 +5,7 @@
 #include "pathscope/app/image_box.h"
 #include "pathscope/app/radio_group.h"
 #include "pathscope/masks/ui/mask_editor_panel.h"
+#include "pathscope/post/ui/smoothing_panel.h"
 #include "pathscope/select/ui/filter_panel.h"
 #include "pathscope/views/ui/correlation_panel.h"
 
@@ -81,14 +82,15 @@ void LoadTest::controlsBeforeAndAfterTheFirstLoad() {
     QCOMPARE(w.size(), QSize(1027, 676));
     const QList<QWidget*> usable = {w.Button1,   w.Edit1, w.Edit2, w.Edit3,
                                     w.CheckBox2, w.Edit5, w.Edit6, w.RadioGroup1};
-    const QList<QWidget*> enabledByLoad = {w.RadioGroup2, w.CheckBox1, w.Button5,  w.Button13, w.Button2,
-                                           w.Button3,     w.Button4,   w.Button10, w.Button11, w.Button15};
-    const QList<QWidget*> shownByLoad = {w.Button12, w.Memo1,  w.Label10, w.Label11,
-                                         w.Label12,  w.Panel3, w.Button8};
-    // Controls whose panels this window does not carry yet stay off after a load.
-    const QList<QWidget*> staysDisabled = {w.Button7, w.CheckBox7, w.CheckBox9};
-    const QList<QWidget*> staysHidden = {w.Image2, w.GroupBox1, w.Panel2, w.Panel4, w.Panel5,
-                                         w.Panel6, w.Panel7,    w.Panel8, w.Panel9};
+    const QList<QWidget*> enabledByLoad = {w.RadioGroup2, w.CheckBox1, w.Button5, w.Button13,
+                                           w.Button2,     w.Button3,   w.Button4, w.Button10,
+                                           w.Button11,    w.Button15,  w.Button7};
+    const QList<QWidget*> shownByLoad = {w.Button12, w.Memo1,   w.Label10,   w.Label11, w.Label12,
+                                         w.Panel3,   w.Button8, w.GroupBox1, w.Panel9};
+    // The smoothed and radial boxes wait for the first smoothing and radial conversion.
+    const QList<QWidget*> staysDisabled = {w.CheckBox7, w.CheckBox9};
+    const QList<QWidget*> staysHidden = {w.Image2, w.Panel2, w.Panel4, w.Panel5,
+                                         w.Panel6, w.Panel7, w.Panel8};
     const auto disabled = [](const QList<QWidget*>& ws) {
         QStringList off;
         for (QWidget* x : ws)

@@ -56,6 +56,12 @@ TEST(ParseBatchArguments, EachOptionSetsItsValues) {
          }},
         {"--mask 0 f",
          [](const BatchOptions& o) { return *o.selection.mask == 0 && !o.selection.maskOutside; }},
+        {"--smooth 5 3 --radii 1,5E-6 145.65 200 --radial 0 5500 f",
+         [](const BatchOptions& o) {
+             return o.smooth->WindowLength == 5 && o.smooth->Passes == 3 && o.radii->viscosity == 1.5E-6 &&
+                    o.radii->heliumDensity == 145.65 && o.radii->particleDensity == 200 &&
+                    o.radial->x0 == 0 && o.radial->y0 == 5500;
+         }},
         {"--summary 5 20 3 f",
          [](const BatchOptions& o) {
              return o.summary->column == 5 && o.summary->bins == 20 && o.summary->splitBin == 3;
@@ -82,12 +88,15 @@ TEST(ParseBatchArguments, TheFirstFaultIsNamed) {
         {"--summary 5 0 1 f", "--summary: the number of bins must be at least 1"},
         {"--histogram 34 5 f", "--histogram: column 34 is not one of 5 to 33"},
         {"--histogram 5 5 --summary 5 5 1 f", "--histogram and --summary cannot be written together"},
-        {"--radii 1 2 3 f", "--radii is not available yet in this version"},
         {"--mask 16 f", "--mask: mask 16 is not one of 0 to 15"},
         {"--mask -1 f", "--mask: mask -1 is not one of 0 to 15"},
         {"--mask x f", "'x' is not a valid integer value (--mask)"},
         {"--mask-out f", "--mask-out goes with --mask"},
         {"f --masks", "--masks needs a file name"},
+        {"--smooth 3 f", "'f' is not a valid integer value (--smooth)"},
+        {"--smooth -1 1 f", "--smooth: The window length must be an odd number of at least 1."},
+        {"--radii 1 2 x f", "'x' is not a valid floating point value (--radii)"},
+        {"--radial 0 f", "'f' is not a valid floating point value (--radial)"},
         {"-x f", "unknown option -x"},
     };
     for (const Case& c : cases) {
@@ -102,9 +111,9 @@ TEST(ParseBatchArguments, HelpWinsAndListsEveryOfferedOption) {
     EXPECT_TRUE(ParseBatchArguments(Words("--scale x --help")).help);
     EXPECT_TRUE(ParseBatchArguments(Words("--scale x --version")).version);
     for (const char* name :
-         {"--scale", "--dt", "--turn", "--shape", "--trajectories", "-o", "--min-length", "--max-m0",
-          "--frames", "--range", "--masks", "--mask", "--selected", "--histogram", "--summary", "--help",
-          "--version"})
+         {"--scale",   "--dt",     "--turn",  "--shape",  "--trajectories", "-o",         "--min-length",
+          "--max-m0",  "--frames", "--range", "--masks",  "--mask",         "--selected", "--histogram",
+          "--summary", "--smooth", "--radii", "--radial", "--help",         "--version"})
         EXPECT_NE(BatchUsage().find(std::string("  ") + name + " "), std::string::npos) << name;
 }
 

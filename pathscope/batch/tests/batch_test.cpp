@@ -1,6 +1,7 @@
 // pathscope-batch end to end: the program is run on small track files and its output read back.
 #include "pathscope/batch/batch_options.h"
 #include "pathscope/masks/mask_file.h"
+#include "pathscope/post/radii.h"
 
 #include <gtest/gtest.h>
 
@@ -265,6 +266,92 @@ TEST(Batch, ShapeMeasures) {
     EXPECT_EQ(rows[12][37], "1");
 }
 
+TEST(Batch, SmoothedTables) {
+    // x = 0, 3, 6, 3, 0 with L = 3: 0, 3, 4, 3, 0, the second pass 0, 7/3, 10/3, 7/3, 0; y rises
+    // evenly and stays. The kinematics follow the smoothed x: vx of the second point (4 - 0) / 2;
+    // the squared circle radius stays that of the measured points.
+    const BatchRun plain = RunBatch(kFixtures + "zigzag.txt");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    const auto p = Cells(plain.out);
+    struct Case {
+        const char* args;
+        std::vector<std::string> x; // column 5 of rows 1..6
+        std::string vx2;            // column 8 of row 2
+    };
+    const Case cases[] = {
+        {"--smooth 3 1", {"0", "3", "4", "3", "0", "10"}, "2"},
+        {"--smooth 3 2",
+         {"0", "2.33333333333333", "3.33333333333333", "2.33333333333333", "0", "10"},
+         "1.66666666666667"},
+        {"--smooth 1 4", {"0", "3", "6", "3", "0", "10"}, "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const BatchRun r = RunBatch(std::string(c.args) + " " + kFixtures + "zigzag.txt");
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto rows = Cells(r.out);
+        ASSERT_EQ(rows.size(), 7u);
+        for (std::size_t i = 1; i <= 6; ++i) {
+            EXPECT_EQ(rows[i][5], c.x[i - 1]) << "row " << i;
+            EXPECT_EQ(rows[i][3], c.x[i - 1]) << "row " << i; // the pixel x likewise (scale 1)
+            EXPECT_EQ(rows[i][6], p[i][6]) << "row " << i;
+            EXPECT_EQ(rows[i][18], p[i][18]) << "row " << i;
+        }
+        EXPECT_EQ(rows[2][8], c.vx2);
+    }
+    // The smoothed trajectory table: the mean x of trajectory 1 is (0 + 3 + 4 + 3 + 0) / 5.
+    const auto traj = Cells(RunBatch("--smooth 3 1 --trajectories " + kFixtures + "zigzag.txt").out);
+    ASSERT_EQ(traj.size(), 3u);
+    EXPECT_EQ(traj[1][5], "2");
+}
+
+TEST(Batch, RadialTableFromTheTableInUse) {
+    // The middle point of the arc, (5, 3), seen from (5, -1): straight above, r = 4. Its velocity
+    // (5, 0) is all across the line, its acceleration (0, -3000) all along it, towards the centre.
+    // Smoothed first, the point sits at (5, 1) and its acceleration is (0, -1000).
+    struct Case {
+        const char* args;
+        std::vector<std::string> cells; // columns 5, 6, 8, 9, 12, 13 of row 2
+    };
+    const Case cases[] = {
+        {"--radial 5 -1", {"5", "3", "0", "5", "-3000", "0"}},
+        {"--radial 5,0 -1 --smooth 3 1", {"5", "1", "0", "5", "-1000", "0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const BatchRun r = RunBatch(std::string(c.args) + " " + kFixtures + "arc.txt");
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto rows = Cells(r.out);
+        ASSERT_EQ(rows.size(), 5u);
+        const int columns[] = {5, 6, 8, 9, 12, 13};
+        for (std::size_t k = 0; k < 6; ++k)
+            EXPECT_EQ(rows[2][static_cast<std::size_t>(columns[k])], c.cells[k]) << "column " << columns[k];
+    }
+}
+
+TEST(Batch, RadiiIntoColumns15And30) {
+    // The arc with the window's defaults: only the last point falls (vy = -3): R = sqrt(3 c) with
+    // c = 9 x 1.5E-6 / (-54.35 x 19.62) / 1000; the trajectory mean is R / 3.
+    const BatchRun r = RunBatch("--radii 1.5E-6 145.65 200 " + kFixtures + "arc.txt");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = Cells(r.out);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0][15], "R");
+    EXPECT_EQ(rows[0][30], "error of R");
+    EXPECT_EQ(rows[1][15], "0");
+    EXPECT_EQ(rows[2][15], "0");
+    EXPECT_EQ(rows[3][15], "6.16280229853757E-6");
+    EXPECT_EQ(rows[1][30], "-2.05426743284586E-6");
+    EXPECT_EQ(rows[3][30], "4.10853486569171E-6");
+    const auto traj =
+        Cells(RunBatch("--radii 1.5E-6 145.65 200 --trajectories " + kFixtures + "arc.txt").out);
+    EXPECT_EQ(traj[1][15], "2.05426743284586E-6");
+    const auto histogram =
+        Cells(RunBatch("--radii 1.5E-6 145.65 200 --histogram 15 2 " + kFixtures + "arc.txt").out);
+    ASSERT_FALSE(histogram.empty());
+    EXPECT_EQ(histogram[0][0], "R");
+}
+
 TEST(Batch, FailuresNameTheCauseAndWriteNothing) {
     const std::string out = std::filesystem::temp_directory_path() / "pathscope_batch_test_fail.txt";
     const FailureCase cases[] = {
@@ -294,8 +381,20 @@ TEST(Batch, FailuresNameTheCauseAndWriteNothing) {
         {"zero_side", "--shape 1 0 " + kFixtures + "arc.txt", 2,
          "pathscope-batch: --shape: the side of the test square must be more than 0\nTry 'pathscope-batch "
          "--help'.\n"},
-        {"not_yet", "--smooth 3 2 " + kFixtures + "arc.txt", 2,
-         "pathscope-batch: --smooth is not available yet in this version\nTry 'pathscope-batch --help'.\n"},
+        {"even_window", "--smooth 4 1 " + kFixtures + "arc.txt", 2,
+         "pathscope-batch: --smooth: The window length must be an odd number of at least 1.\nTry "
+         "'pathscope-batch --help'.\n"},
+        {"no_pass", "--smooth 3 0 " + kFixtures + "arc.txt", 2,
+         "pathscope-batch: --smooth: The number of passes must be at least 1.\nTry 'pathscope-batch "
+         "--help'.\n"},
+        {"window_a_word", "--smooth x 1 " + kFixtures + "arc.txt", 2,
+         "pathscope-batch: 'x' is not a valid integer value (--smooth)\nTry 'pathscope-batch --help'.\n"},
+        {"equal_densities", "--radii 1.5E-6 200 200 " + kFixtures + "arc.txt", 2,
+         "pathscope-batch: --radii: " + pathscope::RadiiRefusal(1.5E-6, 200, 200) +
+             "\nTry 'pathscope-batch --help'.\n"},
+        {"radial_trajectories", "--radial 0 0 --trajectories " + kFixtures + "arc.txt", 2,
+         "pathscope-batch: --radial gives point tables only; it cannot go with --trajectories\nTry "
+         "'pathscope-batch --help'.\n"},
         {"bad_frames", "--frames 1 x " + kFixtures + "arc.txt", 2,
          "pathscope-batch: 'x' is not a valid integer value (--frames)\nTry 'pathscope-batch --help'.\n"},
     };
@@ -402,6 +501,17 @@ TEST_F(BatchExports, TrajectoryTableInTheWorkingFolder) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"Tracks5T.TXT", "Tracks5T_HEAD.TXT"}));
     EXPECT_EQ(Cells(Slurp(In("Tracks5T_HEAD.TXT"))).size(), 5u); // no criterion active
     EXPECT_EQ(Cells(Slurp(In("Tracks5T.TXT"))).size(), 4u);      // trajectories 1 to 3
+}
+
+TEST_F(BatchExports, SmoothedSelectionNamesItsSmoothing) {
+    // The smoothed tables in view: the names carry "S" and the header the smoothing as typed.
+    const BatchRun r =
+        RunBatch("--smooth 3 02 --trajectories --export-selection 5 --outdir " + Dir() + " " + kExports);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Tracks5TS.TXT", "Tracks5TS_HEAD.TXT"}));
+    const auto header = Cells(Slurp(In("Tracks5TS_HEAD.TXT")));
+    ASSERT_EQ(header.size(), 6u);
+    EXPECT_EQ(header[5], (std::vector<std::string>{"Smoothing", "Kolmogorov-Zurbenko", "3", "02"}));
 }
 
 TEST_F(BatchExports, BigParticles) {

@@ -116,6 +116,59 @@ TEST(ReplaceA3DByRadius, SmoothedRadiiComeFromTheSmoothedVelocity) {
     EXPECT_NEAR(traj.at(1, col::AbsA3D), 2, 1e-12);
 }
 
+// The radii as the rule states them, one row after the other.
+void LiteralRadii(TTabulka& track, TTabulka& traj, TTabulka& smoothed, TTabulka& smoothedTraj, double c) {
+    smoothed.resize(track.size());
+    smoothedTraj.resize(traj.size());
+    for (TTabulka* t : {&traj, &smoothedTraj})
+        for (std::size_t k = 0; k < t->size(); ++k)
+            t->at(k, col::AbsA3D) = 0;
+    const auto radius = [c](double vy) { return c * vy > 0 ? std::sqrt(c * vy) : 0.0; };
+    for (std::size_t i = 1; i < track.size(); ++i) {
+        const auto k = static_cast<std::size_t>(TrajectoryIndex(track.at(i, col::Trajectory)));
+        const double m = track.at(i, col::Length);
+        track.at(i, col::AbsA3D) = radius(track.at(i, col::Vy));
+        smoothed.at(i, col::AbsA3D) = radius(smoothed.at(i, col::Vy));
+        traj.at(k, col::AbsA3D) = traj.at(k, col::AbsA3D) + track.at(i, col::AbsA3D) / m;
+        smoothedTraj.at(k, col::AbsA3D) = smoothedTraj.at(k, col::AbsA3D) + smoothed.at(i, col::AbsA3D) / m;
+    }
+    for (std::size_t i = 1; i < track.size(); ++i) {
+        const auto k = static_cast<std::size_t>(TrajectoryIndex(track.at(i, col::Trajectory)));
+        track.at(i, kRadiusError) = track.at(i, col::AbsA3D) - traj.at(k, col::AbsA3D);
+        smoothed.at(i, kRadiusError) = smoothed.at(i, col::AbsA3D) - smoothedTraj.at(k, col::AbsA3D);
+    }
+}
+
+TEST(ReplaceA3DByRadius, GivesTheRowByRowValuesOnAnyNumberOfThreads) {
+    // The random points move towards +y on the whole; with particles lighter than the helium
+    // (c > 0) those points get radii. The smoothed pair is a copy with the velocities halved.
+    TTabulka traj;
+    const TTabulka random = testing::RandomDerivedTrack(300000, traj, 4);
+    for (const bool repeat : {false, true}) {
+        SCOPED_TRACE(repeat ? "a trajectory number coming back at the end" : "one run per number");
+        TTabulka track = random;
+        if (repeat)
+            for (std::size_t r = track.size() - 500; r < track.size(); ++r)
+                track.at(r, col::Trajectory) = 1;
+        TTabulka smoothed = track;
+        for (std::size_t r = 1; r < smoothed.size(); ++r)
+            smoothed.at(r, col::Vy) /= 2;
+        TTabulka expected = track, expectedTraj = traj, expectedSmoothed = smoothed,
+                 expectedSmoothedTraj = traj;
+        LiteralRadii(expected, expectedTraj, expectedSmoothed, expectedSmoothedTraj,
+                     RadiusConstant(kMu, 145.65, 80));
+        for (const unsigned threads : {1u, 3u, 0u}) {
+            SCOPED_TRACE("threads " + std::to_string(threads));
+            TTabulka t = track, tt = traj, s = smoothed, st = traj;
+            ReplaceA3DByRadius(t, tt, s, st, kMu, 145.65, 80, threads);
+            ExpectSameTables(t, expected);
+            ExpectSameTables(tt, expectedTraj);
+            ExpectSameTables(s, expectedSmoothed);
+            ExpectSameTables(st, expectedSmoothedTraj);
+        }
+    }
+}
+
 TEST(ReplaceA3DByRadius, RefusesInputsWithoutAFiniteConstant) {
     const double inf = std::numeric_limits<double>::infinity();
     struct Case {

@@ -168,16 +168,23 @@ TEST(SmoothTracks, LengthOneGivesTheTrackPair) {
 
 TEST(SmoothTracks, ResultsDoNotDependOnTheThreadCount) {
     TTabulka traj;
-    const TTabulka track = RandomDerivedTrack(300000, traj, 5);
-    ASSERT_GT(detail::TrajectoryChunks(track, 8).size(), 3u) << "the table must be split to test anything";
-    TTabulka one, oneTraj;
-    SmoothTracks(track, one, oneTraj, 5, 3, 0.25, 1);
-    for (const unsigned threads : {2u, 3u, 8u, 0u}) {
-        SCOPED_TRACE("threads " + std::to_string(threads));
-        TTabulka many, manyTraj;
-        SmoothTracks(track, many, manyTraj, 5, 3, 0.25, threads);
-        ExpectSameTables(many, one);
-        ExpectSameTables(manyTraj, oneTraj);
+    const TTabulka random = RandomDerivedTrack(300000, traj, 5);
+    ASSERT_GT(detail::TrajectoryChunks(random, 8).size(), 3u) << "the table must be split to test anything";
+    for (const bool repeat : {false, true}) {
+        SCOPED_TRACE(repeat ? "a trajectory number coming back at the end" : "one run per number");
+        TTabulka track = random;
+        if (repeat)
+            for (std::size_t r = track.size() - 500; r < track.size(); ++r)
+                track.at(r, col::Trajectory) = 1;
+        TTabulka one, oneTraj;
+        SmoothTracks(track, one, oneTraj, 5, 3, 0.25, 1);
+        for (const unsigned threads : {2u, 3u, 8u, 0u}) {
+            SCOPED_TRACE("threads " + std::to_string(threads));
+            TTabulka many, manyTraj;
+            SmoothTracks(track, many, manyTraj, 5, 3, 0.25, threads);
+            ExpectSameTables(many, one);
+            ExpectSameTables(manyTraj, oneTraj);
+        }
     }
 }
 

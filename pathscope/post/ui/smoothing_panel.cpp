@@ -71,7 +71,7 @@ SmoothingPanel::SmoothingPanel(QWidget* parent) : QDockWidget(QStringLiteral("Sm
     connect(Button6, &QPushButton::clicked, this, &SmoothingPanel::OkClicked);
 }
 
-SmoothingSettings SmoothingPanel::Settings() const {
+SmoothingSettings SmoothingPanel::Values() const {
     SmoothingSettings s;
     s.Method = methods_->checkedId();
     s.LengthText = Text(Edit23->text());
@@ -79,8 +79,8 @@ SmoothingSettings SmoothingPanel::Settings() const {
     return s;
 }
 
-void SmoothingPanel::SetSettings(const SmoothingSettings& settings) {
-    if (QAbstractButton* b = methods_->button(settings.Method)) {
+void SmoothingPanel::SetValues(const SmoothingSettings& values) {
+    if (QAbstractButton* b = methods_->button(values.Method)) {
         b->setChecked(true);
     } else if (QAbstractButton* checked = methods_->checkedButton()) {
         // An exclusive group keeps one button checked; choosing none needs it off briefly.
@@ -88,12 +88,8 @@ void SmoothingPanel::SetSettings(const SmoothingSettings& settings) {
         checked->setChecked(false);
         methods_->setExclusive(true);
     }
-    Edit23->setText(Text(settings.LengthText));
-    Edit24->setText(Text(settings.PassesText));
-}
-
-QRadioButton* SmoothingPanel::RadioGroup5Item(int index) const {
-    return qobject_cast<QRadioButton*>(methods_->button(index));
+    Edit23->setText(Text(values.LengthText));
+    Edit24->setText(Text(values.PassesText));
 }
 
 } // namespace pathscope

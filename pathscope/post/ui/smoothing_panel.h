@@ -2,9 +2,10 @@
 // Panel7, the smoothing panel: RadioGroup5 ("Nothing" or "Kolmogorov-Zurbenko"), the window
 // length in Edit23 and the number of passes in Edit24, and Button6 ("OK").
 //
-// The panel only holds the controls and says when OK is pressed; the window reads the
-// settings, runs the smoothing and hides the panel. Its captions are fixed English texts that
-// the language table does not change, and its settings are not stored between runs.
+// The panel converts between its controls and a plain value (Values, SetValues) and says when
+// OK is pressed; the window reads the values, runs the smoothing and hides the panel. Its
+// captions are fixed English texts that the language table does not change, and its settings
+// are not stored between runs.
 
 #include "pathscope/post/smoothing.h"
 
@@ -15,7 +16,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 
 namespace pathscope {
 
@@ -25,25 +25,22 @@ class SmoothingPanel : public QDockWidget {
     explicit SmoothingPanel(QWidget* parent = nullptr);
 
     // The chosen item of RadioGroup5 (-1 for none) and the texts of Edit23 and Edit24.
-    SmoothingSettings Settings() const;
-    void SetSettings(const SmoothingSettings& settings);
+    SmoothingSettings Values() const;
+    void SetValues(const SmoothingSettings& values);
 
-    // Item 0 "Nothing", item 1 "Kolmogorov-Zurbenko"; object names RadioGroup5_item0, _item1.
-    QRadioButton* RadioGroup5Item(int index) const;
+  signals:
+    void OkClicked(); // Button6
 
+  private:
+    // RadioGroup5's items: 0 "Nothing", 1 "Kolmogorov-Zurbenko" (object names
+    // RadioGroup5_item0 and RadioGroup5_item1).
     QGroupBox* RadioGroup5;
+    QButtonGroup* methods_;
     QLabel* Label28;
     QLineEdit* Edit23; // window length L
     QLabel* Label29;
     QLineEdit* Edit24; // number of passes k
     QPushButton* Button6;
-
-  signals:
-    // Button6 was pressed.
-    void OkClicked();
-
-  private:
-    QButtonGroup* methods_;
 };
 
 } // namespace pathscope

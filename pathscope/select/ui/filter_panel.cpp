@@ -206,6 +206,10 @@ void FilterPanel::SetStored(const StoredTexts& t) {
     Edit22->setText(t.Edit22);
 }
 
+void FilterPanel::SetQuantityName(int item, const QString& name) {
+    ComboBox3->setItemText(item, name);
+}
+
 void FilterPanel::SetMaskNames(const QStringList& names) {
     ComboBox5->clear();
     ComboBox5->addItems(names);

@@ -47,6 +47,8 @@ class FilterPanel : public QDockWidget {
 
     // Renames ComboBox3's items; the chosen item stays chosen.
     void SetQuantityNames(const QStringList& names);
+    // Renames item `item` of ComboBox3 in place; the chosen item stays chosen.
+    void SetQuantityName(int item, const QString& name);
     // The sixteen mask names of ComboBox5, none chosen.
     void SetMaskNames(const QStringList& names);
     void SetBinDirection(int comboBox1Index);

@@ -99,6 +99,18 @@ void CorrelationPanel::SetQuantityEnabled(bool enabled) {
     RadioGroup3->setEnabled(enabled);
 }
 
+void CorrelationPanel::SetQuantityName(int item, const QString& name) {
+    RadioGroup3->SetItemText(item, name);
+}
+
+void CorrelationPanel::SetSmoothedYChecked(bool checked) {
+    CheckBox8->setChecked(checked);
+}
+
+void CorrelationPanel::SetRadialYChecked(bool checked) {
+    CheckBox10->setChecked(checked);
+}
+
 void CorrelationPanel::SetSmoothedYEnabled(bool enabled) {
     CheckBox8->setEnabled(enabled);
 }

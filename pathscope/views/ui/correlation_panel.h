@@ -46,9 +46,14 @@ class CorrelationPanel : public QDockWidget {
 
     // Replaces RadioGroup3's items, keeping the chosen index.
     void SetQuantityNames(const QStringList& names);
-    void SetQuantityEnabled(bool enabled);  // RadioGroup3
+    void SetQuantityEnabled(bool enabled); // RadioGroup3
+    // Renames item `item` of RadioGroup3 in place; the chosen item stays chosen.
+    void SetQuantityName(int item, const QString& name);
     void SetSmoothedYEnabled(bool enabled); // CheckBox8
     void SetRadialYEnabled(bool enabled);   // CheckBox10
+    // Ticks or unticks CheckBox8 / CheckBox10 without a click signal.
+    void SetSmoothedYChecked(bool checked);
+    void SetRadialYChecked(bool checked);
 
     // Image3's drawing area.
     int ImageWidth() const;

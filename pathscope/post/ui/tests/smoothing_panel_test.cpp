@@ -43,7 +43,7 @@ void SmoothingPanelTest::startsWithTheFixedCaptionsAndDefaults() {
     QCOMPARE(Find<QLabel>(panel, "Label28")->text(), QStringLiteral("Length(form 2n+1)"));
     QCOMPARE(Find<QLabel>(panel, "Label29")->text(), QStringLiteral("number of iterations"));
     QCOMPARE(Find<QPushButton>(panel, "Button6")->text(), QStringLiteral("OK"));
-    const SmoothingSettings s = panel.Settings();
+    const SmoothingSettings s = panel.Values();
     QCOMPARE(s.Method, -1); // no item chosen
     QCOMPARE(s.LengthText, std::string("3"));
     QCOMPARE(s.PassesText, std::string("1"));
@@ -62,12 +62,12 @@ void SmoothingPanelTest::settingsFollowTheControls() {
     QLineEdit* passes = Find<QLineEdit>(panel, "Edit24");
     passes->selectAll();
     QTest::keyClicks(passes, QStringLiteral("3"));
-    SmoothingSettings s = panel.Settings();
+    SmoothingSettings s = panel.Values();
     QCOMPARE(s.Method, kSmoothingKolmogorovZurbenko);
     QCOMPARE(s.LengthText, std::string("5"));
     QCOMPARE(s.PassesText, std::string("3"));
     ClickMark(Find<QRadioButton>(panel, "RadioGroup5_item0"));
-    QCOMPARE(panel.Settings().Method, kSmoothingNothing);
+    QCOMPARE(panel.Values().Method, kSmoothingNothing);
 }
 
 void SmoothingPanelTest::okSaysSo() {
@@ -92,8 +92,8 @@ void SmoothingPanelTest::settingsGoBackIntoTheControls() {
         s.Method = c.method;
         s.LengthText = c.length;
         s.PassesText = c.passes;
-        panel.SetSettings(s);
-        const SmoothingSettings back = panel.Settings();
+        panel.SetValues(s);
+        const SmoothingSettings back = panel.Values();
         QCOMPARE(back.Method, c.method);
         QCOMPARE(back.LengthText, std::string(c.length));
         QCOMPARE(back.PassesText, std::string(c.passes));
