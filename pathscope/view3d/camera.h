@@ -48,7 +48,8 @@ struct View3DCamera {
 void View3DMouseDown(TMys& mouse, int x, int y, MouseButton button);
 // Move: the drag steps above, calling `redraw` (the 3D view's redraw, which ends with
 // WrapAngles) after each, so up to twice with both buttons held.
-template <class Redraw> void View3DMouseMove(TMys& mouse, View3DCamera& camera, int x, int y, Redraw&& redraw) {
+template <class Redraw>
+void View3DMouseMove(TMys& mouse, View3DCamera& camera, int x, int y, Redraw&& redraw) {
     if (mouse.LeftDown) {
         camera.AngleY += x - mouse.LastX;
         camera.AngleX += y - mouse.LastY;

@@ -61,7 +61,8 @@ void AddSegments(const SceneInput& in, Scene3D& scene) {
 
 Colour3 TrajectoryColour(double n, double m) noexcept {
     const double s = std::sin(n), c = std::cos(m);
-    return {static_cast<float>(s * s), static_cast<float>(c * c), static_cast<float>(1 - std::exp(-8 * m / 100))};
+    return {static_cast<float>(s * s), static_cast<float>(c * c),
+            static_cast<float>(1 - std::exp(-8 * m / 100))};
 }
 
 void BuildScene(const SceneInput& in, Scene3D& scene) {

@@ -16,8 +16,14 @@ TEST(Panel3Resize, SurfaceFillsThePanelWithTheBarsUnderIt) {
     // 16 + 43 lower than the panel.
     const Row rows[] = {
         {"start size", 281, 321, {{8, 8, 265, 262}, {8, 270, 265, 13}, {8, 283, 265, 13}, {8, 296, 233, 17}}},
-        {"floating and larger", 600, 500, {{8, 8, 584, 441}, {8, 449, 584, 13}, {8, 462, 584, 13}, {8, 475, 233, 17}}},
-        {"too small for the margins", 10, 40, {{8, 8, 0, 0}, {8, 8, 0, 13}, {8, 21, 0, 13}, {8, 34, 233, 17}}},
+        {"floating and larger",
+         600,
+         500,
+         {{8, 8, 584, 441}, {8, 449, 584, 13}, {8, 462, 584, 13}, {8, 475, 233, 17}}},
+        {"too small for the margins",
+         10,
+         40,
+         {{8, 8, 0, 0}, {8, 8, 0, 13}, {8, 21, 0, 13}, {8, 34, 233, 17}}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

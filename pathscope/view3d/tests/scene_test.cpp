@@ -158,9 +158,9 @@ TEST(BuildScene, ColouredByTheQuantityOfTheFirstPoint) {
         ExpectColour(s.colours[2 * segment], e.red, e.green, e.blue);
         ExpectColour(s.colours[2 * segment + 1], e.red, e.green, e.blue);
     };
-    expectRamp(0, 232);  // row 14, |v| 13: 13 / 14 x 250 = 232.1; row 15 holds the maximum
-    expectRamp(12, 0);   // row 1, |v| 0, the histogram's minimum: RampColor(0)
-    expectRamp(4, 143);  // row 9, |v| 8: 8 / 14 x 250 = 142.9
+    expectRamp(0, 232); // row 14, |v| 13: 13 / 14 x 250 = 232.1; row 15 holds the maximum
+    expectRamp(12, 0);  // row 1, |v| 0, the histogram's minimum: RampColor(0)
+    expectRamp(4, 143); // row 9, |v| 8: 8 / 14 x 250 = 142.9
     // The maximum starts a segment once the table goes on in the same trajectory.
     TTabulka longer = t;
     longer.resize(t.size() + 1);
@@ -187,8 +187,10 @@ TEST(BuildScene, MarkersStretchTheColouring) {
 TEST(BuildScene, FrameRectanglesAndTimeAxis) {
     const TTabulka t = TwoTrajectories();
     const Scene3D s = BuildScene(Input(t, 2, 7));
-    const std::array<Point3, 4> lower{Point3{0, 0, 7}, Point3{0, 100, 7}, Point3{200, 100, 7}, Point3{200, 0, 7}};
-    const std::array<Point3, 4> upper{Point3{0, 0, 2}, Point3{0, 100, 2}, Point3{200, 100, 2}, Point3{200, 0, 2}};
+    const std::array<Point3, 4> lower{Point3{0, 0, 7}, Point3{0, 100, 7}, Point3{200, 100, 7},
+                                      Point3{200, 0, 7}};
+    const std::array<Point3, 4> upper{Point3{0, 0, 2}, Point3{0, 100, 2}, Point3{200, 100, 2},
+                                      Point3{200, 0, 2}};
     EXPECT_EQ(s.lowerFrame.corners, lower);
     EXPECT_EQ(s.lowerFrame.colour, kLowerFrameColour);
     EXPECT_EQ(s.upperFrame.corners, upper);

@@ -22,9 +22,8 @@ TEST(ColorRamp, EntriesAlongTheRamp) {
     };
     // By the three pieces of the ramp: red to green, green to blue, blue to red-blue.
     const Row rows[] = {
-        {0, 1, 0, 0},       {50, 0.5, 0.5, 0}, {100, 0, 1, 0},          {101, 0, 0.99, 0.01},
-        {150, 0, 0.5, 0.5}, {200, 0, 0, 1},    {201, 0.01, 0, 0.99},    {249, 0.49, 0, 0.51},
-        {250, 0.5, 0, 0.5},
+        {0, 1, 0, 0},   {50, 0.5, 0.5, 0},    {100, 0, 1, 0},       {101, 0, 0.99, 0.01}, {150, 0, 0.5, 0.5},
+        {200, 0, 0, 1}, {201, 0.01, 0, 0.99}, {249, 0.49, 0, 0.51}, {250, 0.5, 0, 0.5},
     };
     const TColorRamp& ramp = ColorRamp();
     ASSERT_EQ(ramp.size(), 251u);
@@ -41,7 +40,8 @@ TEST(ColorRamp, PenRoundsHalvesToEven) {
     };
     // 0.5 x 255 = 127.5 draws as 128; 0.49 x 255 = 124.95 and 0.51 x 255 = 130.05.
     const Row rows[] = {
-        {0, {255, 0, 0}}, {100, {0, 255, 0}}, {150, {0, 128, 128}}, {249, {125, 0, 130}}, {250, {128, 0, 128}},
+        {0, {255, 0, 0}},     {100, {0, 255, 0}},   {150, {0, 128, 128}},
+        {249, {125, 0, 130}}, {250, {128, 0, 128}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.index);
@@ -63,8 +63,8 @@ TEST(RampColor, IndexOverTheMarkers) {
         {"four tenths is green", 0, 1, 0.4, 100},
         {"last visible stripe of 293", 0, 1, 292.0 / 293, 249}, // 249.15
         {"right end", 0, 1, 1, 250},
-        {"half below rounds to even 0", 0, 1, 1.0 / 500, 0},   // 0.5
-        {"half above rounds to even 2", 0, 1, 3.0 / 500, 2},   // 1.5
+        {"half below rounds to even 0", 0, 1, 1.0 / 500, 0}, // 0.5
+        {"half above rounds to even 2", 0, 1, 3.0 / 500, 2}, // 1.5
         {"left of the low marker", 0.25, 0.75, 0.1, 0},
         {"middle of the markers", 0.25, 0.75, 0.5, 125},
         {"right of the high marker", 0.25, 0.75, 0.9, 250},

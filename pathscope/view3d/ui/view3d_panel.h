@@ -1,0 +1,54 @@
+#pragma once
+// Panel3, the dockable 3D panel: the drawing surface Panel1 with the frame window's scroll bars
+// ScrollBar1 (upper bound) and ScrollBar2 (lower bound) and CheckBox3 (colour by quantity)
+// under it, laid out anew at every change of the panel's size (docked, floating or resized).
+//
+// On a display without OpenGL the panel keeps its controls, Panel1 is a plain frame that draws
+// nothing, and OpenGLError() tells why; the window reports that text once and stays usable.
+// The panel only holds the controls: the window connects to their signals and to the
+// surface's mouse signals.
+
+#include "pathscope/view3d/panel3_layout.h"
+
+#include <QDockWidget>
+
+#include <optional>
+#include <string>
+
+class QCheckBox;
+class QScrollBar;
+
+namespace pathscope {
+
+class View3DWidget;
+
+// Whether this display can give the 3D view its surface; the message when it cannot.
+std::optional<std::string> OpenGLProblem();
+
+class View3DPanel : public QDockWidget {
+    Q_OBJECT
+  public:
+    explicit View3DPanel(QWidget* parent = nullptr);
+
+    // The 3D view; null when there is no OpenGL.
+    View3DWidget* View() const { return view_; }
+    // Empty when the view is there.
+    const std::string& OpenGLError() const { return openGLError_; }
+    // The places of Panel1, the scroll bars and the check box now.
+    const Panel3Layout& Layout() const { return layout_; }
+
+    QWidget* Panel1;        // the drawing surface: View(), or a plain frame without OpenGL
+    QScrollBar* ScrollBar1; // upper frame bound
+    QScrollBar* ScrollBar2; // lower frame bound
+    QCheckBox* CheckBox3;   // colour the view by the histogram's quantity
+
+  private:
+    class Content;
+    void Panel3Resize(int clientWidth, int clientHeight);
+
+    View3DWidget* view_ = nullptr;
+    std::string openGLError_;
+    Panel3Layout layout_ = kPanel3Start;
+};
+
+} // namespace pathscope
