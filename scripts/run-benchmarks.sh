@@ -16,5 +16,7 @@ for bench in build/bench/*_bench; do
     "$bench" --benchmark_filter="^${name}\$" --benchmark_min_time=1 2>/dev/null | grep -E " (ns|us|ms|s) +[0-9.]+ (ns|us|ms|s) "
   done
 done
+echo "3D view, one frame of a million segments (OpenGL under Xvfb):"
+xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/view3d_frame_glbench 2>/dev/null | grep -E "renderer| (ns|us|ms|s) +[0-9.]+ (ns|us|ms|s) "
 echo "pathscope-batch writing the whole point table:"
 /usr/bin/time -f "  %e s, peak %M KiB" build/bin/pathscope-batch "$tracks" -o build/bench/points_1M.txt
