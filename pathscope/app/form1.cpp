@@ -8,6 +8,7 @@
 #include "pathscope/masks/ui/mask_editor_panel.h"
 #include "pathscope/post/ui/smoothing_panel.h"
 #include "pathscope/select/ui/filter_panel.h"
+#include "pathscope/view3d/ui/view3d_panel.h"
 #include "pathscope/views/ui/correlation_panel.h"
 
 #include <QCheckBox>
@@ -348,32 +349,11 @@ void TForm1::BuildDocks() {
     Panel2 = new CorrelationPanel(QuantityNames(), this);
     Panel2->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
 
-    Panel3 = Dock(this, "Panel3", QStringLiteral("OpenGl"));
-    auto* view = new QWidget(Panel3);
-    auto* viewBox = new QVBoxLayout(view);
-    viewBox->setContentsMargins(8, 8, 8, 8);
-    viewBox->setSpacing(3);
-    Panel1 = Named(new QFrame(view), "Panel1");
-    Panel1->setFixedSize(265, 257);
-    Panel1->setFrameShape(QFrame::StyledPanel);
-    ScrollBar1 = Named(new QScrollBar(Qt::Horizontal, view), "ScrollBar1");
-    ScrollBar2 = Named(new QScrollBar(Qt::Horizontal, view), "ScrollBar2");
-    for (QScrollBar* s : {ScrollBar1, ScrollBar2}) {
-        s->setFixedSize(265, 13);
-        s->setRange(0, 100);
-        s->setValue(0);
-    }
-    CheckBox3 = Check(view, "CheckBox3", QString());
-    viewBox->addWidget(Panel1);
-    viewBox->addWidget(ScrollBar1);
-    viewBox->addWidget(ScrollBar2);
-    viewBox->addWidget(CheckBox3);
-    viewBox->addStretch(1);
-    // The drawing surface and its colouring switch wait for the 3D view; until then the
-    // panel carries the frame window of the selection.
-    Panel1->hide();
-    CheckBox3->hide();
-    Panel3->setWidget(view);
+    Panel3 = new View3DPanel(this);
+    Panel1 = Panel3->Panel1;
+    ScrollBar1 = Panel3->ScrollBar1;
+    ScrollBar2 = Panel3->ScrollBar2;
+    CheckBox3 = Panel3->CheckBox3;
 
     Panel4 = new FilterPanel(QuantityNames(), this);
     Panel4->setWindowTitle(QStringLiteral("filtr"));
@@ -483,8 +463,8 @@ void TForm1::ConnectHandlers() {
             [this](int x, int y, Qt::MouseButton) { Image1MouseDown(x, y); });
     connect(Image1, &ImageBox::MouseMove, this, &TForm1::Image1MouseMove);
     // A load sets the scroll bars with their signals blocked: only the user's moves count.
-    connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::FrameScrollBarChange);
-    connect(ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::FrameScrollBarChange);
+    connect(Panel3, &View3DPanel::FrameScrollBarChanged, this, &TForm1::FrameScrollBarChange);
+    Connect3DView();
     ConnectFilterPanel();
     ConnectCorrelationPanel();
     ConnectExports();

@@ -16,13 +16,18 @@
 //   form_exports.cpp     the five exports to files and to the clipboard
 //   form_masks.cpp       the mask file and the mask editor
 //   form_post.cpp        smoothing, radial coordinates, radii of sedimenting particles
+//   form_view3d.cpp      the 3D view, its panel and mouse, the colour scale under the histogram
 
 #include "pathscope/core/derived.h"
 #include "pathscope/core/text_table.h"
 #include "pathscope/masks/mask_editor.h"
 #include "pathscope/select/filter_edits.h"
 #include "pathscope/session/track_session.h"
+#include "pathscope/view3d/camera.h"
+#include "pathscope/view3d/mouse_button.h"
 #include "pathscope/view3d/mouse_drag.h"
+#include "pathscope/view3d/ui/view3d_panel.h"
+#include "pathscope/views/color_scale.h"
 #include "pathscope/views/correlation_picture.h"
 #include "pathscope/views/exports.h"
 
@@ -171,8 +176,8 @@ class TForm1 : public QMainWindow {
     QPushButton* Button9;
 
     CorrelationPanel* Panel2; // correlation
-    QDockWidget* Panel3;      // 3D view and the frame window
-    QFrame* Panel1;           // the 3D view's drawing surface
+    View3DPanel* Panel3;      // 3D view and the frame window
+    QWidget* Panel1;          // the 3D view's drawing surface (a plain frame without OpenGL)
     QScrollBar* ScrollBar1;   // upper frame bound
     QScrollBar* ScrollBar2;   // lower frame bound
     QCheckBox* CheckBox3;     // colour the 3D view by the quantity
@@ -269,7 +274,6 @@ class TForm1 : public QMainWindow {
     void SeeBoxClick(); // CheckBox4, CheckBox5, CheckBox6
     bool RunPixelDensity();
     void SetBinRangeFilter(int bin);
-    void Draw3DView();
 
     // form_histogram.cpp
     // Edit3 as the number of bins; a count below 1 is refused with a message (false).
@@ -361,6 +365,24 @@ class TForm1 : public QMainWindow {
     // Renames two items of each quantity list (RadioGroup2, RadioGroup3, ComboBox3).
     void SetQuantityItems(int item1, const QString& name1, int item2, const QString& name2);
 
+    // form_view3d.cpp
+    void Connect3DView();
+    // Start-up: reports a display without OpenGL, then the colour ramp and the colour scale.
+    void Start3DView();
+    void StartColorScale();
+    // Whether the radial coordinates have been computed, so that the view shows their centre.
+    bool RadialDone() const;
+    void Draw3DView();
+    void DrawColorScale();
+    void Panel1MouseDown(int x, int y, MouseButton button);
+    void Panel1MouseMove(int x, int y);
+    void Panel1MouseUp(int x, int y, MouseButton button);
+    void CheckBox3Click();
+    void Image2MouseDown(int x, int y, Qt::MouseButton button);
+    void Image2MouseMove(int x, int y);
+    void Image2MouseUp(int x, int y, Qt::MouseButton button);
+    void Image2DblClick();
+
     TrackSession session_;
     CorrelationRanges correlationRanges_; // of the last drawing; the mouse read-out uses them
     TextTables Tables;
@@ -380,6 +402,9 @@ class TForm1 : public QMainWindow {
     bool maskDragMoved_ = false;
     // The names of items 10 and 25 before the radii replaced them, while they hold the radii.
     std::optional<std::pair<QString, QString>> namesBeforeRadii_;
+    View3DCamera camera_;
+    bool ColourByQuantity = false; // CheckBox3
+    ColorScale colorScale_;
 };
 
 } // namespace pathscope::app

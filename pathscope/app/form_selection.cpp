@@ -74,10 +74,6 @@ int TForm1::CountSelectedTrajectories() {
     return count;
 }
 
-// The 3D view is drawn by its panel, which this window does not carry yet; the refresh order
-// keeps its place.
-void TForm1::Draw3DView() {}
-
 bool TForm1::RunPixelDensity() {
     switch (session_.ComputePixelDensity(session_.Filter().DensitySquare)) {
     case DensityStatus::Done:

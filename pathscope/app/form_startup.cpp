@@ -118,6 +118,7 @@ void TForm1::FormCreate() {
     ApplyLanguage(Tables.LanguageIndex);
     Panel4->SetBinDirection(bin_direction::AtOrAbove);
     session_.SetSelectors(TableSelectors{});
+    Start3DView();
     // The ends of the histogram's range stand under the ends of the image.
     Label7->move(Image1->x(), Label7->y());
     Label8->move(Image1->x() + Image1->ClientWidth(), Label8->y());
@@ -130,6 +131,7 @@ void TForm1::FormCreate() {
         f.MaskForFilter = 0;
         f.RangeInvert = false;
     });
+    StartColorScale();
 
     CreateAndLoadMasks();
     Panel4->ShowRangeInverted(false);

@@ -82,6 +82,15 @@ View3DPanel::View3DPanel(QWidget* parent) : QDockWidget(QStringLiteral("OpenGl")
     Place(ScrollBar2, layout_.ScrollBar2);
     Place(CheckBox3, layout_.CheckBox3);
     setWidget(content);
+
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, &View3DPanel::FrameScrollBarChanged);
+    connect(ScrollBar2, &QScrollBar::valueChanged, this, &View3DPanel::FrameScrollBarChanged);
+    connect(CheckBox3, &QCheckBox::clicked, this, &View3DPanel::CheckBox3Clicked);
+    if (view_) {
+        connect(view_, &View3DWidget::MouseDown, this, &View3DPanel::Panel1MouseDown);
+        connect(view_, &View3DWidget::MouseMove, this, &View3DPanel::Panel1MouseMove);
+        connect(view_, &View3DWidget::MouseUp, this, &View3DPanel::Panel1MouseUp);
+    }
 }
 
 void View3DPanel::Panel3Resize(int clientWidth, int clientHeight) {

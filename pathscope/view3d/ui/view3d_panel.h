@@ -5,9 +5,10 @@
 //
 // On a display without OpenGL the panel keeps its controls, Panel1 is a plain frame that draws
 // nothing, and OpenGLError() tells why; the window reports that text once and stays usable.
-// The panel only holds the controls: the window connects to their signals and to the
-// surface's mouse signals.
+// The panel decides nothing: each control event is a signal of its own, and the window keeps
+// the state and redraws.
 
+#include "pathscope/view3d/mouse_button.h"
 #include "pathscope/view3d/panel3_layout.h"
 
 #include <QDockWidget>
@@ -41,6 +42,14 @@ class View3DPanel : public QDockWidget {
     QScrollBar* ScrollBar1; // upper frame bound
     QScrollBar* ScrollBar2; // lower frame bound
     QCheckBox* CheckBox3;   // colour the view by the histogram's quantity
+
+  signals:
+    void FrameScrollBarChanged(); // ScrollBar1 or ScrollBar2 moved by the user
+    void CheckBox3Clicked();
+    // The mouse on the drawing surface, x and y in its pixels.
+    void Panel1MouseDown(int x, int y, pathscope::MouseButton button);
+    void Panel1MouseMove(int x, int y);
+    void Panel1MouseUp(int x, int y, pathscope::MouseButton button);
 
   private:
     class Content;

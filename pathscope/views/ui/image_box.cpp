@@ -34,4 +34,15 @@ void ImageBox::mouseMoveEvent(QMouseEvent* event) {
     emit MouseMove(pos.x(), pos.y());
 }
 
+void ImageBox::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    emit MouseUp(pos.x(), pos.y(), event->button());
+}
+
+void ImageBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    emit DoubleClick(pos.x(), pos.y());
+    mousePressEvent(event);
+}
+
 } // namespace pathscope

@@ -25,11 +25,16 @@ class ImageBox : public QWidget {
     void MouseDown(int x, int y, Qt::MouseButton button);
     // With or without a button held.
     void MouseMove(int x, int y);
+    void MouseUp(int x, int y, Qt::MouseButton button);
+    // The second press of a double click; MouseDown follows it, as for any press.
+    void DoubleClick(int x, int y);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
     QImage canvas_;
