@@ -19,6 +19,8 @@ Rect3 FrameRect(const DerivedMaxima& m, double depth, Colour3 colour) {
     return {{At(0, 0, depth), At(0, m.maxY, depth), At(m.maxX, m.maxY, depth), At(m.maxX, 0, depth)}, colour};
 }
 
+constexpr std::size_t kPrefetchRows = 16;
+
 void AddSegments(const SceneInput& in, Scene3D& scene) {
     if (in.table == nullptr || in.table->size() < 3) return;
     const TTabulka& t = *in.table;
@@ -26,12 +28,23 @@ void AddSegments(const SceneInput& in, Scene3D& scene) {
     const double maxFrame = in.maxima.maxFrame;
     const double quantityMin = in.HistogramMin, quantityRange = in.HistogramMax - in.HistogramMin;
     const auto quantity = static_cast<std::size_t>(in.HistogramColumn);
+    // Room for every row starting a segment, once: later builds of the same table reuse it.
+    scene.vertices.reserve(2 * (t.size() - 2));
+    scene.colours.reserve(2 * (t.size() - 2));
 
     // Consecutive rows mostly share a trajectory, and with it a colour: it is computed again
     // only when the trajectory number or the length changes.
     double lastN = std::nan(""), lastM = std::nan("");
     Colour3 trajectoryColour;
     for (std::size_t i = t.size() - 2; i >= 1; --i) {
+        // The rows are walked downwards, 320 bytes apart: ask early for the cache lines of a row
+        // some way ahead that the tests read (trajectory, frame, x, y; the length; the quantity).
+        if (i > kPrefetchRows) {
+            const TrackRow& ahead = t[i - kPrefetchRows];
+            __builtin_prefetch(&ahead[col::Trajectory]);
+            __builtin_prefetch(&ahead[col::Length]);
+            if (in.ColourByQuantity) __builtin_prefetch(&ahead[quantity]);
+        }
         const TrackRow& a = t[i];
         const TrackRow& b = t[i + 1];
         const double frame = a[col::Frame];
