@@ -9,7 +9,40 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
+#endif
+
 namespace pathscope {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// The leak check of the address sanitizer runs at exit, after the window system has closed its
+// display and unloaded the GL driver: the blocks the driver still held then look like leaks of
+// an unknown module. A driver kept loaded keeps them reachable, and the check sees only ours.
+void KeepGLDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            const char* name = info->dlpi_name;
+            const std::size_t n = name ? std::strlen(name) : 0;
+            if (n > 7 && std::strcmp(name + n - 7, "_dri.so") == 0)
+                dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+#else
+void KeepGLDriverLoaded() {}
+#endif
+
+void Place(QWidget* w, const ControlRect& r) {
+    w->setGeometry(r.left, r.top, r.width, r.height);
+}
+
+} // namespace
 
 std::optional<std::string> OpenGLProblem() {
     const std::string head = "Cannot create the OpenGL rendering context of the 3D view. ";
@@ -23,6 +56,7 @@ std::optional<std::string> OpenGLProblem() {
     surface.create();
     if (!surface.isValid() || !context.makeCurrent(&surface))
         return head + "The context cannot be made current.";
+    KeepGLDriverLoaded();
     context.doneCurrent();
     return std::nullopt;
 }
@@ -42,14 +76,6 @@ class View3DPanel::Content : public QWidget {
   private:
     View3DPanel* panel_;
 };
-
-namespace {
-
-void Place(QWidget* w, const ControlRect& r) {
-    w->setGeometry(r.left, r.top, r.width, r.height);
-}
-
-} // namespace
 
 View3DPanel::View3DPanel(QWidget* parent) : QDockWidget(QStringLiteral("OpenGl"), parent) {
     setObjectName(QStringLiteral("Panel3"));
