@@ -1,0 +1,54 @@
+// The window on a display without OpenGL: start-up reports it once, and loading, the frame
+// window and the colouring switch work on without the 3D view.
+
+#include "form_harness.h"
+
+#include "pathscope/app/image_box.h"
+#include "pathscope/view3d/ui/view3d_panel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace pathscope;
+using namespace pathscope::app;
+using namespace pathscope::app::testing;
+
+class View3DWithoutOpenGLTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void cleanupTestCase() { CleanConfig(); }
+
+    void windowWorksWithoutTheView() {
+        CleanConfig();
+        WriteSettings("2\r\n1\r\n1\r\n20\r\n0\r\n0\r\n0\r\n1\r\n90\r\n1\r\n100\r\n90\r\n");
+        FormHarness h;
+        TForm1& w = h.Start();
+        QCOMPARE(h.startupMessages,
+                 QStringList{QStringLiteral("Cannot create the OpenGL rendering context of the 3D view. "
+                                            "The display offers no OpenGL.")});
+        QVERIFY(w.Panel3->View() == nullptr);
+        h.ClickLoad(h.WriteFile(QStringLiteral("t.txt"), ThreeTrajectories()));
+        QCOMPARE(h.messages, QStringList());
+        QCOMPARE(w.Session().HistogramState().CountedRows, 18);
+        QVERIFY(!w.Panel3->isHidden());
+        w.ScrollBar1->setValue(4);
+        QTest::mouseClick(w.CheckBox3, Qt::LeftButton);
+        QVERIFY(!w.Image2->isHidden());
+        QTest::mousePress(w.Image2, Qt::LeftButton, {}, QPoint(290, 4));
+        QTest::mouseRelease(w.Image2, Qt::LeftButton, {}, QPoint(200, 4));
+        QCOMPARE(h.messages, QStringList());
+    }
+};
+
+// The minimal platform has no OpenGL at all.
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "minimal");
+    QApplication app(argc, argv);
+    View3DWithoutOpenGLTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "form_view3d_noopengl_test.moc"
