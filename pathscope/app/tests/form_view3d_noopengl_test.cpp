@@ -23,8 +23,7 @@ class View3DWithoutOpenGLTest : public QObject {
     void cleanupTestCase() { CleanConfig(); }
 
     void windowWorksWithoutTheView() {
-        CleanConfig();
-        WriteSettings("2\r\n1\r\n1\r\n20\r\n0\r\n0\r\n0\r\n1\r\n90\r\n1\r\n100\r\n90\r\n");
+        CleanConfig(); // a first start: the missing files go unreported
         FormHarness h;
         TForm1& w = h.Start();
         QCOMPARE(h.startupMessages,
