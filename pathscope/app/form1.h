@@ -370,8 +370,6 @@ class TForm1 : public QMainWindow {
     // Start-up: reports a display without OpenGL, then the colour ramp and the colour scale.
     void Start3DView();
     void StartColorScale();
-    // Whether the radial coordinates have been computed, so that the view shows their centre.
-    bool RadialDone() const;
     void Draw3DView();
     void DrawColorScale();
     void Panel1MouseDown(int x, int y, MouseButton button);

@@ -47,11 +47,6 @@ void TForm1::StartColorScale() {
     DrawColorScale();
 }
 
-bool TForm1::RadialDone() const {
-    // The radial coordinates are not computed by this program yet: no centre to show.
-    return false;
-}
-
 void TForm1::Draw3DView() {
     if (View3DWidget* view = Panel3->View()) {
         const HistogramResults& h = session_.HistogramState();
@@ -66,7 +61,7 @@ void TForm1::Draw3DView() {
         in.HistogramMax = h.HistogramMax;
         in.HistogramColumn = h.HistogramColumn;
         in.scale = colorScale_;
-        in.RadialDone = RadialDone();
+        in.RadialDone = session_.RadialDone();
         in.centreX = std::string_view(x0.constData(), static_cast<std::size_t>(x0.size()));
         in.centreY = std::string_view(y0.constData(), static_cast<std::size_t>(y0.size()));
         in.decimalSep = DecimalSep();

@@ -8,6 +8,8 @@
 #include "pathscope/view3d/ui/view3d_widget.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
@@ -49,6 +51,7 @@ class View3DFormTest : public QObject {
     void colourByQuantity();
     void colourScaleMarkersRecolourAtRelease();
     void dragTurnsAndMoves();
+    void radialCentreLine();
 };
 
 void View3DFormTest::loadShowsEveryTrajectory() {
@@ -128,6 +131,25 @@ void View3DFormTest::dragTurnsAndMoves() {
     // Moves without a button held change nothing.
     QTest::mouseMove(f.view, QPoint(10, 10));
     QCOMPARE(f.view->camera(), (View3DCamera{10, 90, -1700}));
+}
+
+void View3DFormTest::radialCentreLine() {
+    LoadedForm f;
+    f.w.Edit30->setText(QStringLiteral("20"));
+    f.w.Edit31->setText(QStringLiteral("25"));
+    QTest::mouseClick(f.w.Button30, Qt::LeftButton);
+    QVERIFY(f.w.Session().RadialDone());
+    f.w.ScrollBar1->setValue(9);
+    QVERIFY(f.Scene().centreLine.has_value());
+    QCOMPARE(f.Scene().centreLine->from, (Point3{20, 25, 10}));
+    QCOMPARE(f.Scene().centreLine->to, (Point3{20, 25, 1}));
+    // The edits are read at every redraw; one that holds no number leaves the line out and
+    // says nothing.
+    f.w.Edit30->setText(QStringLiteral("abc"));
+    f.w.ScrollBar1->setValue(8);
+    QVERIFY(!f.Scene().centreLine.has_value());
+    QCOMPARE(f.Scene().SegmentCount(), 14u); // starting at frames up to 8: 5 + 5 + 4
+    QCOMPARE(f.h.messages, QStringList());
 }
 
 QTEST_MAIN(View3DFormTest)
