@@ -6,10 +6,11 @@
 #   gl    needs an OpenGL context (always under Xvfb)
 # The environment every test runs with; under the sanitizers the leak checker ignores the
 # system libraries' own leaks.
-# HOME is a folder of the build's own: the window tests keep their settings under it (the
-# toolkit's test mode), so that two builds on one machine never share them.
-set(LAB_TEST_ENV "LAB_SOURCE_DIR=${CMAKE_SOURCE_DIR};LAB_BINARY_DIR=${CMAKE_BINARY_DIR};HOME=${CMAKE_BINARY_DIR}/test-home")
-file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-home)
+# HOME and TMPDIR are folders of the build's own: the window tests keep their settings under
+# HOME (the toolkit's test mode) and the tests their scratch files under TMPDIR, so that two
+# builds on one machine never share them.
+set(LAB_TEST_ENV "LAB_SOURCE_DIR=${CMAKE_SOURCE_DIR};LAB_BINARY_DIR=${CMAKE_BINARY_DIR};HOME=${CMAKE_BINARY_DIR}/test-home;TMPDIR=${CMAKE_BINARY_DIR}/test-tmp")
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-home ${CMAKE_BINARY_DIR}/test-tmp)
 if(LAB_SANITIZE)
   list(APPEND LAB_TEST_ENV "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp")
 endif()
