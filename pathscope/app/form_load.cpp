@@ -7,6 +7,7 @@
 #include "pathscope/app/radio_group.h"
 #include "pathscope/core/track_file.h"
 #include "pathscope/select/ui/filter_panel.h"
+#include "pathscope/view3d/ui/view3d_panel.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -86,8 +87,8 @@ QString TForm1::OpenDialogStartDir() const {
     // The sample tracks: "data" beside the program in the build folder, share/pathscope of an
     // installed one.
     const QDir program(QCoreApplication::applicationDirPath());
-    for (const QString& folder : {program.filePath(QStringLiteral("data")),
-                                  program.filePath(QStringLiteral("../share/pathscope"))})
+    for (const QString& folder :
+         {program.filePath(QStringLiteral("data")), program.filePath(QStringLiteral("../share/pathscope"))})
         if (QFileInfo(folder).isDir()) return QDir::cleanPath(folder);
     return QDir::currentPath();
 }
@@ -131,6 +132,7 @@ void TForm1::SetFrameScrollBars() {
     ScrollBar1->setValue(m);
     ScrollBar2->setMaximum(m);
     session_.SetFrameWindow(ScrollBar2->value(), ScrollBar1->value());
+    Panel3->ShowFrameBounds();
 }
 
 QString TForm1::ChooseTrackFile() {

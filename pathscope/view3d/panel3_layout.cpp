@@ -14,8 +14,11 @@ Panel3Layout Panel3Resize(const Panel3Layout& current, int clientWidth, int clie
     l.ScrollBar1.top = bottom;
     l.ScrollBar2.top = bottom + l.ScrollBar1.height;
     l.CheckBox3.top = bottom + 2 * l.ScrollBar1.height;
-    l.ScrollBar1.width = l.Panel1.width;
-    l.ScrollBar2.width = l.Panel1.width;
+    l.ScrollBar1.width = l.ScrollBar2.width = std::max(0, l.Panel1.width - kFrameBoundWidth);
+    l.ScrollBar1Bound = {left + l.ScrollBar1.width, l.ScrollBar1.top, l.Panel1.width - l.ScrollBar1.width,
+                         l.ScrollBar1.height};
+    l.ScrollBar2Bound = {left + l.ScrollBar2.width, l.ScrollBar2.top, l.Panel1.width - l.ScrollBar2.width,
+                         l.ScrollBar2.height};
     return l;
 }
 

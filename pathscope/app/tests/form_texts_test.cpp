@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -32,6 +33,7 @@ class TextsTest : public QObject {
     void theWindowKeepsItsSize();
     void theLayoutComesBackAtTheNextStart();
     void nothingIsCountedBeforeTheFirstFile();
+    void theFrameWindowShowsItsBounds();
 };
 
 void TextsTest::aRejectedFileKeepsTheNameOfTheDataOnScreen_data() {
@@ -179,6 +181,17 @@ void TextsTest::nothingIsCountedBeforeTheFirstFile() {
     QCOMPARE(w.Label21->text(), QString());
     QCOMPARE(w.Label22->text(), QString());
     QCOMPARE(w.Label13->text(), QString());
+}
+
+void TextsTest::theFrameWindowShowsItsBounds() {
+    FormHarness h;
+    TForm1& w = h.Start();
+    h.ClickLoad(h.WriteFile(QStringLiteral("t.txt"), ThreeTrajectories()));
+    // Frames 1 to 10: the upper bar at the last frame, the lower one at 0.
+    QCOMPARE(Control<QLabel>(w, "ScrollBar1Bound")->text(), QStringLiteral("10"));
+    QCOMPARE(Control<QLabel>(w, "ScrollBar2Bound")->text(), QStringLiteral("0"));
+    w.ScrollBar2->setValue(3);
+    QCOMPARE(Control<QLabel>(w, "ScrollBar2Bound")->text(), QStringLiteral("3"));
 }
 
 QTEST_MAIN(TextsTest)

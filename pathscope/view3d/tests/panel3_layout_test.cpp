@@ -13,17 +13,30 @@ TEST(Panel3Resize, SurfaceFillsThePanelWithTheBarsUnderIt) {
         Panel3Layout expected;
     };
     // Margins of 8, scroll bars 13 and the check box 17 high: the surface is 16 narrower and
-    // 16 + 43 lower than the panel.
+    // 16 + 43 lower than the panel; the bars leave 48 pixels of its width to their frame numbers.
     const Row rows[] = {
-        {"start size", 281, 321, {{8, 8, 265, 262}, {8, 270, 265, 13}, {8, 283, 265, 13}, {8, 296, 233, 17}}},
+        {"start size",
+         281,
+         321,
+         {{8, 8, 265, 262},
+          {8, 270, 217, 13},
+          {8, 283, 217, 13},
+          {8, 296, 233, 17},
+          {225, 270, 48, 13},
+          {225, 283, 48, 13}}},
         {"floating and larger",
          600,
          500,
-         {{8, 8, 584, 441}, {8, 449, 584, 13}, {8, 462, 584, 13}, {8, 475, 233, 17}}},
+         {{8, 8, 584, 441},
+          {8, 449, 536, 13},
+          {8, 462, 536, 13},
+          {8, 475, 233, 17},
+          {544, 449, 48, 13},
+          {544, 462, 48, 13}}},
         {"too small for the margins",
          10,
          40,
-         {{8, 8, 0, 0}, {8, 8, 0, 13}, {8, 21, 0, 13}, {8, 34, 233, 17}}},
+         {{8, 8, 0, 0}, {8, 8, 0, 13}, {8, 21, 0, 13}, {8, 34, 233, 17}, {8, 8, 0, 13}, {8, 21, 0, 13}}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QLabel>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QResizeEvent>
@@ -103,14 +104,25 @@ View3DPanel::View3DPanel(QWidget* parent) : QDockWidget(QStringLiteral("OpenGl")
     }
     CheckBox3 = new QCheckBox(content);
     CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
+    ScrollBar1Bound = new QLabel(content);
+    ScrollBar1Bound->setObjectName(QStringLiteral("ScrollBar1Bound"));
+    ScrollBar2Bound = new QLabel(content);
+    ScrollBar2Bound->setObjectName(QStringLiteral("ScrollBar2Bound"));
+    for (QLabel* l : {ScrollBar1Bound, ScrollBar2Bound})
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ShowFrameBounds();
     Place(Panel1, layout_.Panel1);
     Place(ScrollBar1, layout_.ScrollBar1);
     Place(ScrollBar2, layout_.ScrollBar2);
     Place(CheckBox3, layout_.CheckBox3);
+    Place(ScrollBar1Bound, layout_.ScrollBar1Bound);
+    Place(ScrollBar2Bound, layout_.ScrollBar2Bound);
     setWidget(content);
 
-    connect(ScrollBar1, &QScrollBar::valueChanged, this, &View3DPanel::FrameScrollBarChanged);
-    connect(ScrollBar2, &QScrollBar::valueChanged, this, &View3DPanel::FrameScrollBarChanged);
+    for (QScrollBar* s : {ScrollBar1, ScrollBar2}) {
+        connect(s, &QScrollBar::valueChanged, this, &View3DPanel::ShowFrameBounds);
+        connect(s, &QScrollBar::valueChanged, this, &View3DPanel::FrameScrollBarChanged);
+    }
     connect(CheckBox3, &QCheckBox::clicked, this, &View3DPanel::CheckBox3Clicked);
     if (view_) {
         connect(view_, &View3DWidget::MouseDown, this, &View3DPanel::Panel1MouseDown);
@@ -125,6 +137,13 @@ void View3DPanel::Panel3Resize(int clientWidth, int clientHeight) {
     Place(ScrollBar1, layout_.ScrollBar1);
     Place(ScrollBar2, layout_.ScrollBar2);
     Place(CheckBox3, layout_.CheckBox3);
+    Place(ScrollBar1Bound, layout_.ScrollBar1Bound);
+    Place(ScrollBar2Bound, layout_.ScrollBar2Bound);
+}
+
+void View3DPanel::ShowFrameBounds() {
+    ScrollBar1Bound->setText(QString::number(ScrollBar1->value()));
+    ScrollBar2Bound->setText(QString::number(ScrollBar2->value()));
 }
 
 } // namespace pathscope

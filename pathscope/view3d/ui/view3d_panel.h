@@ -17,6 +17,7 @@
 #include <string>
 
 class QCheckBox;
+class QLabel;
 class QScrollBar;
 
 namespace pathscope {
@@ -41,7 +42,12 @@ class View3DPanel : public QDockWidget {
     QWidget* Panel1;        // the drawing surface: View(), or a plain frame without OpenGL
     QScrollBar* ScrollBar1; // upper frame bound
     QScrollBar* ScrollBar2; // lower frame bound
-    QCheckBox* CheckBox3;   // colour the view by the histogram's quantity
+    // The frames the two bars stand at, beside them.
+    QLabel* ScrollBar1Bound;
+    QLabel* ScrollBar2Bound;
+    // Writes the bars' frames beside them (also after they were set with their signals held).
+    void ShowFrameBounds();
+    QCheckBox* CheckBox3; // colour the view by the histogram's quantity
 
   signals:
     void FrameScrollBarChanged(); // ScrollBar1 or ScrollBar2 moved by the user

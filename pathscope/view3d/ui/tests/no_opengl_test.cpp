@@ -26,7 +26,8 @@ class NoOpenGLTest : public QObject {
         panel.show();
         const QSize client = panel.widget()->size();
         QCOMPARE(panel.Panel1->geometry(), QRect(8, 8, client.width() - 16, client.height() - 59));
-        QCOMPARE(panel.ScrollBar1->geometry(), QRect(8, client.height() - 51, client.width() - 16, 13));
+        QCOMPARE(panel.ScrollBar1->geometry(),
+                 QRect(8, client.height() - 51, client.width() - 16 - kFrameBoundWidth, 13));
         panel.ScrollBar1->setValue(5);
         panel.CheckBox3->click();
         QVERIFY(panel.CheckBox3->isChecked());

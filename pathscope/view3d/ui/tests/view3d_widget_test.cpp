@@ -160,8 +160,10 @@ void View3DWidgetTest::panelLaysOutItsControls() {
     const Panel3Layout l = panel.Layout();
     QCOMPARE(l, Panel3Resize(kPanel3Start, client.width(), client.height()));
     QCOMPARE(panel.Panel1->geometry(), QRect(8, 8, client.width() - 16, client.height() - 16 - 43));
-    QCOMPARE(panel.ScrollBar1->geometry(), QRect(8, client.height() - 51, client.width() - 16, 13));
-    QCOMPARE(panel.ScrollBar2->geometry(), QRect(8, client.height() - 38, client.width() - 16, 13));
+    QCOMPARE(panel.ScrollBar1->geometry(),
+             QRect(8, client.height() - 51, client.width() - 16 - kFrameBoundWidth, 13));
+    QCOMPARE(panel.ScrollBar2->geometry(),
+             QRect(8, client.height() - 38, client.width() - 16 - kFrameBoundWidth, 13));
     QCOMPARE(panel.CheckBox3->geometry(), QRect(8, client.height() - 25, 233, 17));
 }
 
