@@ -36,75 +36,32 @@ namespace {
 constexpr double kPow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// The grammar of the system's conversion with either of two decimal marks. Short plain numbers
-// (at most 15 significant digits, a small power of ten) are computed exactly with one correctly
-// rounded operation; everything else goes through from_chars.
-bool ParseNumber(std::string_view text, char mark1, char mark2, double& out) noexcept {
-    const std::string_view s = Trim(text);
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-    const std::size_t mantissaStart = i;
-    std::uint64_t mantissa = 0;
-    int significant = 0;    // digits taken into the mantissa after leading zeros
-    int fractionDigits = 0; // digits after the decimal mark taken into the mantissa
-    std::size_t digits = 0;
-    bool exact = true;
-    std::size_t markAt = std::string_view::npos;
-    for (; i < s.size(); ++i) {
-        const char c = s[i];
-        if (IsDigit(c)) {
-            ++digits;
-            if (mantissa == 0 && c == '0') {
-                if (markAt != std::string_view::npos) ++fractionDigits;
-                continue;
-            }
-            if (significant < 15) {
-                mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
-                ++significant;
-                if (markAt != std::string_view::npos) ++fractionDigits;
-            } else {
-                exact = false;
-            }
-        } else if ((c == mark1 || c == mark2) && markAt == std::string_view::npos) {
-            markAt = i;
-        } else {
-            break;
-        }
-    }
-    if (digits == 0) return false;
-    const std::size_t mantissaEnd = i;
-    int exponent = 0;
-    bool negativeExponent = false;
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) negativeExponent = s[i++] == '-';
-        std::size_t expDigits = 0;
-        for (; i < s.size() && IsDigit(s[i]); ++i, ++expDigits)
-            if (exponent < 100000) exponent = exponent * 10 + (s[i] - '0');
-        if (expDigits == 0) return false;
-    }
-    if (i != s.size()) return false;
+// Mantissas up to 2^53 are exact doubles: with an exact power of ten, one division or
+// multiplication gives the correctly rounded value.
+constexpr std::uint64_t kExactMantissa = std::uint64_t{1} << 53;
+// Digits that always fit in the 64-bit mantissa.
+constexpr int kMantissaDigits = 19;
 
-    const int power = (negativeExponent ? -exponent : exponent) - fractionDigits;
-    if (exact && power >= -22 && power <= 22) {
-        const double m = static_cast<double>(mantissa);
-        const double v = power < 0 ? m / kPow10[-power] : m * kPow10[power];
-        out = negative ? -v : v;
-        return true;
+// The general case: from_chars, correctly rounded, on a copy written with '.' and without a
+// leading '+'. `s` is the trimmed text, already known to match the grammar.
+bool ParseByFromChars(std::string_view s, bool negative, std::size_t mantissaStart, std::size_t mantissaEnd,
+                      std::size_t markAt, bool negativeExponent, double& out) noexcept {
+    char stack[64];
+    std::string heap;
+    char* buf = stack;
+    if (s.size() + 1 > sizeof stack) {
+        heap.resize(s.size() + 1);
+        buf = heap.data();
     }
-
-    // General case: from_chars on a copy written with '.' and without a leading '+'.
-    std::string buf;
-    buf.reserve(s.size() + 1);
-    if (negative) buf += '-';
+    std::size_t n = 0;
+    if (negative) buf[n++] = '-';
     for (std::size_t k = mantissaStart; k < mantissaEnd; ++k)
-        buf += k == markAt ? '.' : s[k];
-    buf.append(s.substr(mantissaEnd));
+        buf[n++] = k == markAt ? '.' : s[k];
+    for (std::size_t k = mantissaEnd; k < s.size(); ++k)
+        buf[n++] = s[k];
     double value = 0;
-    const auto [end, ec] =
-        std::from_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::general);
-    if (end != buf.data() + buf.size()) return false;
+    const auto [end, ec] = std::from_chars(buf, buf + n, value, std::chars_format::general);
+    if (end != buf + n) return false;
     if (ec == std::errc::result_out_of_range) {
         // Too small for a double: it is zero. Too large: no double holds it.
         if (!negativeExponent) return false;
@@ -114,6 +71,91 @@ bool ParseNumber(std::string_view text, char mark1, char mark2, double& out) noe
     }
     out = value;
     return true;
+}
+
+// The grammar of the system's conversion with either of two decimal marks, in one pass over
+// the text. Numbers of at most 19 significant digits whose mantissa is an exact double and
+// whose power of ten is exact are computed with one correctly rounded operation; everything
+// else goes through from_chars. Both give the correctly rounded double, so the result does not
+// depend on the path taken.
+bool ParseNumber(std::string_view text, char mark1, char mark2, double& out) noexcept {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    while (first < last && IsBlank(*first))
+        ++first;
+    while (last > first && IsBlank(last[-1]))
+        --last;
+    const char* p = first;
+    bool negative = false;
+    if (p < last && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    const char* const mantissaStart = p;
+    std::uint64_t mantissa = 0;
+    int significant = 0;    // digits taken into the mantissa after leading zeros
+    int fractionDigits = 0; // digits after the decimal mark (taken, or leading zeros)
+    bool exact = true;
+    // Whole part.
+    while (p < last && *p == '0')
+        ++p;
+    for (; p < last; ++p) {
+        const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (d > 9) break;
+        if (significant < kMantissaDigits) {
+            mantissa = mantissa * 10 + d;
+            ++significant;
+        } else {
+            exact = false;
+        }
+    }
+    bool digits = p > mantissaStart;
+    const char* markAt = nullptr;
+    if (p < last && (*p == mark1 || *p == mark2)) {
+        markAt = p++;
+        const char* const fractionStart = p;
+        if (mantissa == 0)
+            while (p < last && *p == '0')
+                ++p, ++fractionDigits;
+        for (; p < last; ++p) {
+            const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
+            if (d > 9) break;
+            if (significant < kMantissaDigits) {
+                mantissa = mantissa * 10 + d;
+                ++significant;
+                ++fractionDigits;
+            } else {
+                exact = false;
+            }
+        }
+        digits = digits || p > fractionStart;
+    }
+    if (!digits) return false;
+    const char* const mantissaEnd = p;
+    int exponent = 0;
+    bool negativeExponent = false;
+    if (p < last && (*p == 'E' || *p == 'e')) {
+        ++p;
+        if (p < last && (*p == '+' || *p == '-')) negativeExponent = *p++ == '-';
+        const char* const expStart = p;
+        for (; p < last; ++p) {
+            const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
+            if (d > 9) break;
+            if (exponent < 100000) exponent = exponent * 10 + static_cast<int>(d);
+        }
+        if (p == expStart) return false;
+    }
+    if (p != last) return false;
+
+    const int power = (negativeExponent ? -exponent : exponent) - fractionDigits;
+    if (exact && mantissa <= kExactMantissa && power >= -22 && power <= 22) {
+        const double m = static_cast<double>(mantissa);
+        const double v = power < 0 ? m / kPow10[-power] : m * kPow10[power];
+        out = negative ? -v : v;
+        return true;
+    }
+    const std::string_view s(first, static_cast<std::size_t>(last - first));
+    return ParseByFromChars(s, negative, static_cast<std::size_t>(mantissaStart - first),
+                            static_cast<std::size_t>(mantissaEnd - first),
+                            markAt ? static_cast<std::size_t>(markAt - first) : std::string_view::npos,
+                            negativeExponent, out);
 }
 
 } // namespace

@@ -15,6 +15,12 @@ packages=(
   desktop-file-utils appstream librsvg2-bin groff-base dpkg-dev file
 )
 
+# The yardstick beside the speed figures (scripts/run-benchmarks.sh --yardstick): the plain
+# pandas script a user would write instead. Only wanted for measuring, so only on request.
+if [ "${1:-}" = "--yardstick" ]; then
+  packages+=(python3-pandas python3-numpy)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -212,6 +213,225 @@ TEST(StrToFloat, EitherMarkTakesOneMarkOnly) {
     EXPECT_EQ(v, 2.5);
     EXPECT_FALSE(lab::TryStrToFloatEitherMark("1,234.5", v));
     EXPECT_FALSE(lab::TryStrToFloatEitherMark("1..5", v));
+}
+
+} // namespace
+
+namespace {
+
+// The conversion as it stood before the one-pass reader: short plain numbers by one exact
+// operation, everything else by from_chars on a copy. The reader must give the same double (or
+// the same refusal) for every text.
+bool ReferenceParse(std::string_view text, char mark1, char mark2, double& out) {
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::string_view s = text;
+    while (!s.empty() && blank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && blank(s.back()))
+        s.remove_suffix(1);
+    static constexpr double kPow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    const std::size_t mantissaStart = i;
+    std::uint64_t mantissa = 0;
+    int significant = 0, fractionDigits = 0;
+    std::size_t digits = 0;
+    bool exact = true;
+    std::size_t markAt = std::string_view::npos;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c >= '0' && c <= '9') {
+            ++digits;
+            if (mantissa == 0 && c == '0') {
+                if (markAt != std::string_view::npos) ++fractionDigits;
+                continue;
+            }
+            if (significant < 15) {
+                mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+                ++significant;
+                if (markAt != std::string_view::npos) ++fractionDigits;
+            } else {
+                exact = false;
+            }
+        } else if ((c == mark1 || c == mark2) && markAt == std::string_view::npos) {
+            markAt = i;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0) return false;
+    const std::size_t mantissaEnd = i;
+    int exponent = 0;
+    bool negativeExponent = false;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) negativeExponent = s[i++] == '-';
+        std::size_t expDigits = 0;
+        for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++expDigits)
+            if (exponent < 100000) exponent = exponent * 10 + (s[i] - '0');
+        if (expDigits == 0) return false;
+    }
+    if (i != s.size()) return false;
+    const int power = (negativeExponent ? -exponent : exponent) - fractionDigits;
+    if (exact && power >= -22 && power <= 22) {
+        const double m = static_cast<double>(mantissa);
+        const double v = power < 0 ? m / kPow10[-power] : m * kPow10[power];
+        out = negative ? -v : v;
+        return true;
+    }
+    std::string buf;
+    if (negative) buf += '-';
+    for (std::size_t k = mantissaStart; k < mantissaEnd; ++k)
+        buf += k == markAt ? '.' : s[k];
+    buf.append(s.substr(mantissaEnd));
+    double value = 0;
+    const auto [end, ec] =
+        std::from_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::general);
+    if (end != buf.data() + buf.size()) return false;
+    if (ec == std::errc::result_out_of_range) {
+        if (!negativeExponent) return false;
+        value = negative ? -0.0 : 0.0;
+    } else if (ec != std::errc()) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+// A small random source of its own, so that the texts are the same on every run.
+class TextSource {
+  public:
+    explicit TextSource(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t Next() { return state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL; }
+    int Below(int n) { return static_cast<int>((Next() >> 33) % static_cast<std::uint64_t>(n)); }
+    char Digit() { return static_cast<char>('0' + Below(10)); }
+    std::string Digits(int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i)
+            s += Digit();
+        return s;
+    }
+
+  private:
+    std::uint64_t state_;
+};
+
+// Decimal digits of m x 5^k: with the point k places from the right it is m / 2^k exactly.
+std::string TimesFivePower(std::uint64_t m, int k) {
+    std::string d = std::to_string(m); // most significant digit first
+    for (int i = 0; i < k; ++i) {
+        int carry = 0;
+        for (auto it = d.rbegin(); it != d.rend(); ++it) {
+            const int v = (*it - '0') * 5 + carry;
+            *it = static_cast<char>('0' + v % 10);
+            carry = v / 10;
+        }
+        if (carry) d.insert(d.begin(), static_cast<char>('0' + carry));
+    }
+    return d;
+}
+
+// A text of the shapes a table may hold: blanks, signs, leading zeros, long mantissas, either
+// mark, exponents up to and beyond the range of a double, ties between two doubles, and now
+// and then a defect (a second mark, a stray letter, a bare exponent).
+std::string RandomNumberText(TextSource& r, char mark) {
+    std::string t;
+    if (r.Below(8) == 0) t += r.Below(2) ? " " : "\t ";
+    switch (r.Below(6)) {
+    case 0:
+        t += '-';
+        break;
+    case 1:
+        t += '+';
+        break;
+    default:
+        break;
+    }
+    switch (r.Below(5)) {
+    case 0: { // a tie: an odd 54-bit integer over a power of two lies halfway between two doubles
+        const std::uint64_t m = ((std::uint64_t{1} << 53) | (r.Next() >> 11)) | 1;
+        const int k = r.Below(40);
+        std::string d = TimesFivePower(m, k);
+        if (k > 0) {
+            if (static_cast<int>(d.size()) <= k) d.insert(0, static_cast<std::size_t>(k) - d.size() + 1, '0');
+            d.insert(d.size() - static_cast<std::size_t>(k), 1, mark);
+        }
+        t += d;
+        break;
+    }
+    case 1: // long mantissa
+        t += r.Digits(1 + r.Below(30));
+        if (r.Below(2)) t += mark + r.Digits(r.Below(30));
+        break;
+    case 2: // leading zeros
+        t += std::string(static_cast<std::size_t>(r.Below(4)), '0');
+        if (r.Below(2)) t += mark + std::string(static_cast<std::size_t>(r.Below(25)), '0');
+        t += r.Digits(1 + r.Below(17));
+        break;
+    default: // the shapes of track files: a few digits, a few decimals
+        t += r.Digits(r.Below(7));
+        if (r.Below(3)) t += mark + r.Digits(r.Below(6));
+        break;
+    }
+    if (r.Below(4) == 0) {
+        t += r.Below(2) ? 'E' : 'e';
+        switch (r.Below(4)) {
+        case 0:
+            t += '-';
+            break;
+        case 1:
+            t += '+';
+            break;
+        default:
+            break;
+        }
+        const int e = r.Below(3) == 0 ? r.Below(400) : r.Below(30);
+        t += std::to_string(e);
+    }
+    switch (r.Below(40)) {
+    case 0:
+        t += mark;
+        break;
+    case 1:
+        t += 'x';
+        break;
+    case 2:
+        t += 'E';
+        break;
+    case 3:
+        t.insert(t.size() / 2, 1, r.Below(2) ? '.' : ',');
+        break;
+    default:
+        break;
+    }
+    if (r.Below(8) == 0) t += r.Below(2) ? " " : " \t";
+    return t;
+}
+
+TEST(StrToFloat, GivesTheDoubleOfTheEarlierConversionForEveryText) {
+    TextSource r(20240611);
+    for (int n = 0; n < 400000; ++n) {
+        const char sep = r.Below(2) ? '.' : ',';
+        const std::string text = RandomNumberText(r, r.Below(5) == 0 ? (sep == '.' ? ',' : '.') : sep);
+        SCOPED_TRACE(text);
+        double expected = 0, got = 0;
+        // The system's separator only.
+        const bool ok = ReferenceParse(text, sep, sep, expected);
+        ASSERT_EQ(lab::TryStrToFloat(text, sep, got), ok);
+        if (ok) {
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(expected));
+        }
+        // Either mark, as the cells of a text table convert.
+        double expectedEither = 0, gotEither = 0;
+        const bool okEither = ReferenceParse(text, '.', ',', expectedEither);
+        ASSERT_EQ(lab::TryStrToFloatEitherMark(text, gotEither), okEither);
+        if (okEither) {
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(gotEither), std::bit_cast<std::uint64_t>(expectedEither));
+        }
+    }
 }
 
 } // namespace

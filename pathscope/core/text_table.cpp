@@ -3,6 +3,7 @@
 #include "numbers/platform_error.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -139,6 +140,30 @@ std::size_t VisibleLength(std::string_view line) {
     return line.size();
 }
 
+// Bytes of a word equal to `c`: the high bit of each such byte set, of no other. Exact (no
+// borrow runs from one byte into the next).
+inline std::uint64_t BytesEqual(std::uint64_t word, unsigned char c) noexcept {
+    const std::uint64_t x = word ^ (0x0101010101010101ULL * c);
+    const std::uint64_t t = ((x & 0x7F7F7F7F7F7F7F7FULL) + 0x7F7F7F7F7F7F7F7FULL) | x;
+    return ~t & 0x8080808080808080ULL;
+}
+
+// The first byte in [p, end) equal to `a` or `b`, or `end`: eight bytes at a time.
+inline const char* FindEither(const char* p, const char* end, char a, char b) noexcept {
+    if constexpr (std::endian::native == std::endian::little) {
+        const auto ua = static_cast<unsigned char>(a), ub = static_cast<unsigned char>(b);
+        for (; end - p >= 8; p += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            const std::uint64_t m = BytesEqual(w, ua) | BytesEqual(w, ub);
+            if (m) return p + std::countr_zero(m) / 8;
+        }
+    }
+    for (; p < end; ++p)
+        if (*p == a || *p == b) return p;
+    return end;
+}
+
 } // namespace
 
 std::string DecodeFileText(std::string bytes) {
@@ -263,20 +288,30 @@ void TextTable::LoadFromText(std::string text) {
 
 void TextTable::IndexLines() {
     // A line begins at 0, after an LF, and after a CR that no LF follows; a break at the very
-    // end begins no line. Each thread indexes its own stretch of the text.
+    // end begins no line. Each thread indexes its own stretch of the text, going from break to
+    // break.
     const std::string_view t = text_;
     const std::size_t size = t.size();
-    auto isStart = [&](std::size_t p) {
-        return p == 0 || t[p - 1] == '\n' || (t[p - 1] == '\r' && t[p] != '\n');
-    };
     const std::size_t parts = Parts(size);
     std::vector<std::vector<std::size_t>> found(parts);
     ForParts(parts, [&](std::size_t k) {
+        // Starts p in [from, to): p = 0, or p = q + 1 after a break q in [from - 1, to - 1).
         const std::size_t from = size * k / parts, to = size * (k + 1) / parts;
         std::vector<std::size_t>& out = found[k];
+        if (from >= to) return;
         out.reserve((to - from) / 32 + 1);
-        for (std::size_t p = from; p < to; ++p)
-            if (isStart(p)) out.push_back(p);
+        std::size_t q = from;
+        if (from == 0) {
+            out.push_back(0);
+        } else {
+            q = from - 1;
+        }
+        const char* const base = t.data();
+        const char* const stop = base + (to - 1);
+        for (const char* b = FindEither(base + q, stop, '\n', '\r'); b < stop;
+             b = FindEither(b + 1, stop, '\n', '\r')) {
+            if (*b == '\n' || b[1] != '\n') out.push_back(static_cast<std::size_t>(b - base) + 1);
+        }
     });
     std::size_t total = 0;
     for (const auto& f : found)
@@ -338,30 +373,48 @@ void TextTable::SaveToFile(const std::string& path) const {
     }
 }
 
-std::string CellOf(std::string_view fullLine, int column, char decimalSep) {
-    const std::string_view line = fullLine.substr(0, VisibleLength(fullLine));
-    std::string result;
-    int cell = 0;
-    int spaces = 0;
-    for (const char c : line) {
-        if (c == kColumnSep) {
-            ++cell;
-            spaces = 0;
-            continue;
+CellScanner::CellScanner(std::string_view line) noexcept : line_(line.substr(0, VisibleLength(line))) {}
+
+bool CellScanner::Next(std::string_view& cell) noexcept {
+    if (done_) return false;
+    // A cell ends at a tab, or after a run of two or more spaces that another character
+    // (not a tab) follows; a single space, or spaces at the end of the line, stay in the cell.
+    const char* const base = line_.data();
+    const char* const end = base + line_.size();
+    const char* const start = base + pos_;
+    const char* p = start;
+    for (;;) {
+        const char* q = FindEither(p, end, kColumnSep, ' ');
+        if (q == end) {
+            cell = std::string_view(start, static_cast<std::size_t>(end - start));
+            done_ = true;
+            return true;
         }
-        if (spaces >= 2 && c != ' ') {
-            ++cell;
-            spaces = 0;
-        } else if (c == ' ') {
-            ++spaces;
-        } else {
-            spaces = 0;
+        if (*q == kColumnSep) {
+            cell = std::string_view(start, static_cast<std::size_t>(q - start));
+            pos_ = static_cast<std::size_t>(q - base) + 1;
+            return true;
         }
-        if (cell == column)
-            result += (c == '.' || c == ',') ? decimalSep : c;
-        else if (cell > column)
-            break;
+        const char* r = q;
+        while (r < end && *r == ' ')
+            ++r;
+        if (r - q >= 2 && r < end && *r != kColumnSep) {
+            cell = std::string_view(start, static_cast<std::size_t>(r - start));
+            pos_ = static_cast<std::size_t>(r - base);
+            return true;
+        }
+        p = r;
     }
+}
+
+std::string CellOf(std::string_view line, int column, char decimalSep) {
+    CellScanner cells(line);
+    std::string_view cell;
+    for (int k = 0; k <= column; ++k)
+        if (!cells.Next(cell)) return {};
+    std::string result(cell);
+    for (char& c : result)
+        if (c == '.' || c == ',') c = decimalSep;
     return result;
 }
 

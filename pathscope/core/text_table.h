@@ -59,6 +59,22 @@ class TextTable {
     std::vector<std::size_t> starts_; // offset of each line in text_
 };
 
+// The cells of one line by the cell rule, one after another, each as it stands in the line
+// ('.' and ',' not yet turned). The line is cut to its first kMaxLineChars characters first; a
+// line with n separators has n + 1 cells. Both the line store (CellOf) and the track reader
+// take their cells from here.
+class CellScanner {
+  public:
+    explicit CellScanner(std::string_view line) noexcept;
+    // The next cell; false when the line has no more.
+    bool Next(std::string_view& cell) noexcept;
+
+  private:
+    std::string_view line_;
+    std::size_t pos_ = 0;
+    bool done_ = false;
+};
+
 // The text of cell `column` of `line` by the cell rule, '.' and ',' turned into `decimalSep`.
 // A line with fewer cells gives an empty text.
 std::string CellOf(std::string_view line, int column, char decimalSep);

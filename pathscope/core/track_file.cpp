@@ -54,44 +54,14 @@ bool IsTrajectoryNumber(double v) {
 }
 
 // Converts line `i` into row `i`; on failure returns the message and leaves the row partly set.
-std::optional<std::string> ConvertLine(std::string_view fullLine, char decimalSep, TrackRow& row) {
+std::optional<std::string> ConvertLine(std::string_view line, char decimalSep, TrackRow& row) {
     row.fill(0.0);
-    // Only the first kMaxLineChars characters of a line are seen; a longer line's cells are
-    // cut at that point exactly as CellOf cuts them.
-    std::string_view line = fullLine;
-    if (line.size() > kMaxLineChars) {
-        std::size_t chars = 0, i = 0;
-        for (; i < line.size(); ++i)
-            if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80 && chars++ == kMaxLineChars) break;
-        line = line.substr(0, i);
-    }
-    // Cell boundaries by the cell rule: a tab ends a cell; two or more spaces followed by
-    // another character end it too (the spaces stay in the cell before).
-    std::size_t begin[kCellsRead] = {}, end[kCellsRead] = {};
-    int cell = 0, spaces = 0;
-    std::size_t cellStart = 0;
-    std::size_t p = 0;
-    for (; p < line.size() && cell < kCellsRead; ++p) {
-        const char c = line[p];
-        if (c == '\t') {
-            begin[cell] = cellStart, end[cell] = p;
-            ++cell, spaces = 0, cellStart = p + 1;
-            continue;
-        }
-        if (spaces >= 2 && c != ' ') {
-            begin[cell] = cellStart, end[cell] = p;
-            ++cell, spaces = 0, cellStart = p;
-        } else {
-            spaces = c == ' ' ? spaces + 1 : 0;
-        }
-    }
-    if (cell < kCellsRead) {
-        begin[cell] = cellStart, end[cell] = line.size();
-        for (int k = cell + 1; k < kCellsRead; ++k)
-            begin[k] = end[k] = line.size();
-    }
+    // The cells by the cell rule, as the line store reads them; a line with fewer cells gives
+    // empty texts for the missing ones, which do not convert.
+    CellScanner cells(line);
     for (int k = 0; k < kCellsRead; ++k) {
-        const std::string_view text = line.substr(begin[k], end[k] - begin[k]);
+        std::string_view text;
+        if (!cells.Next(text)) text = {};
         // Either mark is the decimal separator here: the cell reader turns both into it.
         double v = 0;
         const bool ok = lab::TryStrToFloatEitherMark(text, v);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -90,6 +91,43 @@ TEST(TextTable, SplitsAtEveryLineEnd) {
         ASSERT_EQ(t.size(), c.lines.size());
         for (std::size_t i = 0; i < c.lines.size(); ++i)
             EXPECT_EQ(t.Line(i), c.lines[i]);
+    }
+}
+
+TEST(TextTable, LargeTextSplitsLikeItsLinesOneByOne) {
+    // Several megabytes, so that the line ends are found on several threads; short lines with
+    // every kind of break, so that breaks (and CR LF pairs) fall on the borders of the stretches.
+    std::uint64_t seed = 5;
+    auto below = [&](int n) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((seed >> 33) % static_cast<std::uint64_t>(n));
+    };
+    const char* const breaks[] = {"\r\n", "\n", "\r"};
+    for (const std::size_t size : {std::size_t{2} << 20, std::size_t{5} << 20, (std::size_t{9} << 20) + 3}) {
+        std::string text;
+        while (text.size() < size) {
+            std::string line(static_cast<std::size_t>(below(4)), 'x');
+            if (below(3) == 0) line += "\t1.5";
+            text += line;
+            text += breaks[below(3)];
+        }
+        // One line after another: up to the next CR or LF, a CR LF pair being one break.
+        std::vector<std::string> expected;
+        {
+            std::size_t p = 0;
+            while (p < text.size()) {
+                std::size_t e = text.find_first_of("\r\n", p);
+                if (e == std::string::npos) e = text.size();
+                expected.push_back(text.substr(p, e - p));
+                if (e < text.size() && text[e] == '\r' && e + 1 < text.size() && text[e + 1] == '\n') ++e;
+                p = e + 1;
+            }
+        }
+        TextTable t;
+        t.LoadFromText(text);
+        ASSERT_EQ(t.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            ASSERT_EQ(t.Line(i), expected[i]) << "line " << i;
     }
 }
 

@@ -1,10 +1,14 @@
 #include "pathscope/core/track_file.h"
 
+#include "numbers/number_text.h"
 #include "numbers/platform_error.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace pathscope {
 namespace {
@@ -138,6 +142,134 @@ TEST(AppendTrackTable, RefusesTrajectoryNumbersBeyondTheLimitAndKeepsTheTable) {
     const TTabulka added = Read(std::string(kHeader) + "1\t2\t1\t1\t1\t1\t1\n");
     EXPECT_THROW(AppendTrackTable(track, added, "b.txt"), lab::PlatformError);
     EXPECT_EQ(track.size(), 2u);
+}
+
+} // namespace
+} // namespace pathscope
+
+namespace pathscope {
+namespace {
+
+// Random lines in the shapes track files and hand-edited tables take: numbers with either mark,
+// separated by tabs or runs of spaces, with single spaces inside cells, blanks at the ends,
+// empty cells, words, multi-byte letters and lines longer than the part of a line that is seen.
+class LineSource {
+  public:
+    explicit LineSource(std::uint64_t seed) : state_(seed) {}
+    int Below(int n) {
+        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((state_ >> 33) % static_cast<std::uint64_t>(n));
+    }
+    std::string Cell(bool trajectory, bool clean) {
+        switch (clean ? 6 : Below(12)) {
+        case 0:
+            return "";
+        case 1:
+            return "abc";
+        case 2:
+            return "1 5";
+        case 3:
+            return "-2,5E-3";
+        case 4:
+            return "\xC3\xA9";
+        case 5:
+            return "1.234,5";
+        default:
+            break;
+        }
+        std::string c = std::to_string(1 + Below(trajectory ? 50 : 100000));
+        if (!trajectory && Below(2)) c += (Below(2) ? '.' : ',') + std::to_string(Below(1000));
+        return c;
+    }
+    // Spaces after a tab begin a cell of their own when there are two of them: not clean.
+    std::string Separator(bool clean) {
+        switch (Below(clean ? 5 : 10)) {
+        case 0:
+            return "  ";
+        case 1:
+            return "   ";
+        case 2:
+            return " \t";
+        case 3:
+            return "\t ";
+        case 4:
+            return "  \t";
+        case 5:
+            return "\t  ";
+        default:
+            return "\t";
+        }
+    }
+    // A clean line holds numbers only, so that whole files convert and their values compare.
+    std::string Line(bool clean) {
+        std::string l = !clean && Below(10) == 0 ? "  " : "";
+        const int cells = clean ? 7 + Below(3) : 5 + Below(5);
+        for (int k = 0; k < cells; ++k) {
+            if (k) l += Separator(clean);
+            l += Cell(k == 1, clean);
+        }
+        if (Below(10) == 0) l += Below(2) ? " " : "  ";
+        if (Below(200) == 0) {
+            // Long: the cells beyond the seen part of the line must not count.
+            const bool wide = Below(2);
+            const int fill = 4096 - static_cast<int>(l.size()) - Below(40);
+            for (int i = 0; i < fill; ++i)
+                l += wide ? "\xC3\xA9" : "a";
+            l += "\t1\t2\t3\t4\t5\t6\t7";
+        }
+        return l;
+    }
+
+  private:
+    std::uint64_t state_;
+};
+
+TEST(ReadTrackTable, TakesTheCellsTheLineStoreReads) {
+    LineSource r(77);
+    for (int file = 0; file < 300; ++file) {
+        std::vector<std::string> lines{"index\ttraj\tframe\tx\ty\tx2\tm0"};
+        const int count = 1 + r.Below(20);
+        const bool clean = r.Below(2);
+        for (int i = 0; i < count; ++i)
+            lines.push_back(r.Line(clean || r.Below(count) != 0));
+        std::string text;
+        for (const std::string& l : lines)
+            text += l + "\r\n";
+        TextTable store;
+        store.LoadFromText(text);
+        ASSERT_EQ(store.size(), lines.size());
+        for (const char sep : {'.', ','}) {
+            // What the line store says: the cells read one by one and converted.
+            std::string expectedError;
+            long expectedLine = 0;
+            TTabulka expected(lines.size());
+            for (std::size_t i = 1; i < lines.size() && expectedError.empty(); ++i) {
+                for (int k = 0; k < 7 && expectedError.empty(); ++k) {
+                    const std::string cell = CellOf(store.Line(i), k, sep);
+                    double v = 0;
+                    if (!lab::TryStrToFloat(cell, sep, v)) {
+                        expectedError = "'" + cell + "' is not a valid floating point value";
+                    } else if (k == 1 && !(v >= 1 && v == std::floor(v))) {
+                        expectedError =
+                            "'" + cell + "' is not a trajectory number (a whole number from 1 to 10000000)";
+                    }
+                    if (!expectedError.empty()) expectedLine = static_cast<long>(i + 1);
+                    expected.at(i, k < 6 ? k : col::M0) = v;
+                }
+            }
+            SCOPED_TRACE(text);
+            try {
+                const TTabulka got = ReadTrackTable(store, sep, "tracks.txt");
+                ASSERT_EQ(expectedError, "");
+                for (std::size_t i = 1; i < lines.size(); ++i)
+                    for (int c = 0; c < kColumnCount; ++c)
+                        ASSERT_EQ(got.at(i, c), expected.at(i, c)) << "line " << i + 1 << " column " << c;
+            } catch (const lab::PlatformError& e) {
+                ASSERT_EQ(e.text(), expectedError);
+                ASSERT_EQ(e.line(), expectedLine);
+            }
+        }
+    }
 }
 
 } // namespace
