@@ -3,6 +3,7 @@
 #include "numbers/platform_error.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -235,6 +236,90 @@ void ReadScientific(const char* p, const char* end, char* digits, int& nd, int& 
     exp10 = negative ? -e : e;
 }
 
+constexpr std::uint64_t kPow10Int[20] = {1ULL,
+                                         10ULL,
+                                         100ULL,
+                                         1000ULL,
+                                         10000ULL,
+                                         100000ULL,
+                                         1000000ULL,
+                                         10000000ULL,
+                                         100000000ULL,
+                                         1000000000ULL,
+                                         10000000000ULL,
+                                         100000000000ULL,
+                                         1000000000000ULL,
+                                         10000000000000ULL,
+                                         100000000000000ULL,
+                                         1000000000000000ULL,
+                                         10000000000000000ULL,
+                                         100000000000000000ULL,
+                                         1000000000000000000ULL,
+                                         10000000000000000000ULL};
+
+constexpr char kDigitPairs[201] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The fifteen decimal digits of 10^14 <= n < 10^15, two at a time.
+inline void WriteDigitPairs(char* out, std::uint64_t n) noexcept {
+    auto eight = [](char* o, std::uint32_t v) {
+        for (int i = 6; i >= 0; i -= 2) {
+            std::memcpy(o + i, kDigitPairs + 2 * (v % 100), 2);
+            v /= 100;
+        }
+    };
+    const auto high = static_cast<std::uint32_t>(n / 100000000); // seven digits
+    const auto low = static_cast<std::uint32_t>(n % 100000000);
+    char first[8];
+    eight(first, high);
+    std::memcpy(out, first + 1, 7);
+    eight(out + 7, low);
+}
+
+// The digits of the general format at fifteen digits, straight from the binary value.
+//
+// The format rounds the shortest digits that read back as `a` (halves away from zero). Those
+// shortest digits lie within half a unit of the last place of the double from `a`, so they
+// round to the same fifteen digits as `a` itself unless a half of the fifteenth digit lies
+// within that half unit: then (and outside 1e-5 .. 1e15) the caller takes the shortest digits.
+// Exact integer arithmetic: a = m / 2^s, a x 10^k = m x 10^k / 2^s with 10^14 <= it < 10^15;
+// a unit of the double's last place is 10^k in the numerator.
+bool FifteenDigitsDirect(double a, char* digits, int& nd, int& exp10) noexcept {
+    if (!(a >= 1e-5 && a < 1e15)) return false;
+    __extension__ using Wide = unsigned __int128;
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int shift = 1075 - static_cast<int>(bits >> 52); // 3 <= shift <= 70 in this range
+    // Decimal exponent d of a (10^d <= a < 10^(d+1)) from the binary one; off by one at most.
+    // 78913 / 2^18 is log10(2) to within 2e-7; the shift rounds towards minus infinity.
+    int d = ((52 - shift) * 78913) >> 18;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int k = 14 - d;
+        if (k < 0 || k > 19) return false;
+        const Wide p = static_cast<Wide>(m) * kPow10Int[k];
+        const Wide half = static_cast<Wide>(1) << (shift - 1);
+        const Wide fraction = p & ((static_cast<Wide>(1) << shift) - 1);
+        const Wide fromHalf = fraction > half ? fraction - half : half - fraction;
+        if (fromHalf <= kPow10Int[k] / 2 + 1) return false; // a half of the last digit is too near
+        std::uint64_t n = static_cast<std::uint64_t>(p >> shift) + (fraction > half ? 1 : 0);
+        if (n < kPow10Int[14]) {
+            --d;
+        } else if (n >= kPow10Int[15]) {
+            ++d;
+        } else {
+            WriteDigitPairs(digits, n);
+            nd = 15;
+            while (nd > 1 && digits[nd - 1] == '0')
+                --nd;
+            exp10 = d;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void AppendGeneral(std::string& out, double value, int precision, int expDigits, char decimalSep) {
@@ -253,37 +338,42 @@ void AppendGeneral(std::string& out, double value, int precision, int expDigits,
     if (precision < 1) precision = 1;
     if (precision > 15) precision = 15;
 
-    // The shortest digits that read back as the same double. For precision <= 15 they give the
-    // rounded result directly, unless they end exactly on a half of the last kept digit: then
-    // the binary value decides, taken to 18 significant digits and rounded from there, halves
-    // away from zero.
     const double a = std::fabs(value);
-    char sci[40];
     char digits[24];
     int nd = 0, exp10 = 0;
-    auto res = std::to_chars(sci, sci + sizeof sci, a, std::chars_format::scientific);
-    ReadScientific(sci, res.ptr, digits, nd, exp10);
-    if (nd == precision + 1 && digits[precision] == '5') {
-        res = std::to_chars(sci, sci + sizeof sci, a, std::chars_format::scientific, 17);
+    int n = 0;
+    if (precision == 15 && FifteenDigitsDirect(a, digits, nd, exp10)) {
+        n = nd;
+    } else {
+        // The shortest digits that read back as the same double. For precision <= 15 they give
+        // the rounded result directly, unless they end exactly on a half of the last kept
+        // digit: then the binary value decides, taken to 18 significant digits and rounded
+        // from there, halves away from zero.
+        char sci[40];
+        auto res = std::to_chars(sci, sci + sizeof sci, a, std::chars_format::scientific);
         ReadScientific(sci, res.ptr, digits, nd, exp10);
-    }
-
-    int n = precision < nd ? precision : nd;
-    if (n < nd && digits[n] >= '5') {
-        int k = n - 1;
-        while (k >= 0 && digits[k] == '9')
-            digits[k--] = '0';
-        if (k >= 0) {
-            ++digits[k];
-        } else {
-            // 9.99.. became 10: one more leading digit.
-            std::memmove(digits + 1, digits, static_cast<std::size_t>(n));
-            digits[0] = '1';
-            ++exp10;
+        if (nd == precision + 1 && digits[precision] == '5') {
+            res = std::to_chars(sci, sci + sizeof sci, a, std::chars_format::scientific, 17);
+            ReadScientific(sci, res.ptr, digits, nd, exp10);
         }
+
+        n = precision < nd ? precision : nd;
+        if (n < nd && digits[n] >= '5') {
+            int k = n - 1;
+            while (k >= 0 && digits[k] == '9')
+                digits[k--] = '0';
+            if (k >= 0) {
+                ++digits[k];
+            } else {
+                // 9.99.. became 10: one more leading digit.
+                std::memmove(digits + 1, digits, static_cast<std::size_t>(n));
+                digits[0] = '1';
+                ++exp10;
+            }
+        }
+        while (n > 1 && digits[n - 1] == '0')
+            --n;
     }
-    while (n > 1 && digits[n - 1] == '0')
-        --n;
     const int e = exp10 + 1; // value = 0.d1d2... x 10^e
 
     char buf[48];
@@ -329,11 +419,7 @@ void AppendGeneral(std::string& out, double value, int precision, int expDigits,
         for (const char* c = eb; c < er.ptr; ++c)
             *q++ = *c;
     }
-    const std::size_t len = static_cast<std::size_t>(q - buf);
-    const std::size_t at = out.size();
-    out.resize(at + len);
-    for (std::size_t k = 0; k < len; ++k)
-        out[at + k] = buf[k];
+    out.append(buf, static_cast<std::size_t>(q - buf));
 }
 
 std::string FormatGeneral(double value, int precision, int expDigits, char decimalSep) {

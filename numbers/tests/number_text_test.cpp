@@ -435,3 +435,123 @@ TEST(StrToFloat, GivesTheDoubleOfTheEarlierConversionForEveryText) {
 }
 
 } // namespace
+
+namespace {
+
+// The general format as it stood before the direct fifteen-digit way: shortest digits, rounded
+// halves away from zero, the binary value deciding a half. Every double must print as before.
+void ReferenceDigits(double a, int precision, char* digits, int& n, int& exp10) {
+    auto read = [&](const char* p, const char* end, int& nd) {
+        nd = 0;
+        digits[nd++] = *p++;
+        if (*p == '.') ++p;
+        while (p < end && *p != 'e')
+            digits[nd++] = *p++;
+        ++p;
+        const bool negative = *p == '-';
+        if (*p == '+' || *p == '-') ++p;
+        int e = 0;
+        while (p < end)
+            e = e * 10 + (*p++ - '0');
+        exp10 = negative ? -e : e;
+    };
+    char sci[40];
+    int nd = 0;
+    auto res = std::to_chars(sci, sci + sizeof sci, a, std::chars_format::scientific);
+    read(sci, res.ptr, nd);
+    if (nd == precision + 1 && digits[precision] == '5') {
+        res = std::to_chars(sci, sci + sizeof sci, a, std::chars_format::scientific, 17);
+        read(sci, res.ptr, nd);
+    }
+    n = precision < nd ? precision : nd;
+    if (n < nd && digits[n] >= '5') {
+        int k = n - 1;
+        while (k >= 0 && digits[k] == '9')
+            digits[k--] = '0';
+        if (k >= 0) {
+            ++digits[k];
+        } else {
+            for (int i = n; i > 0; --i)
+                digits[i] = digits[i - 1];
+            digits[0] = '1';
+            ++exp10;
+        }
+    }
+    while (n > 1 && digits[n - 1] == '0')
+        --n;
+}
+
+std::string ReferenceFormat(double value, int precision) {
+    if (value == 0) return "0";
+    char digits[24];
+    int n = 0, exp10 = 0;
+    ReferenceDigits(std::fabs(value), precision, digits, n, exp10);
+    const int e = exp10 + 1;
+    std::string s = std::signbit(value) ? "-" : "";
+    if (e >= -3 && e <= precision) {
+        if (e <= 0) {
+            s += "0.";
+            s.append(static_cast<std::size_t>(-e), '0');
+            s.append(digits, static_cast<std::size_t>(n));
+        } else if (n <= e) {
+            s.append(digits, static_cast<std::size_t>(n));
+            s.append(static_cast<std::size_t>(e - n), '0');
+        } else {
+            s.append(digits, static_cast<std::size_t>(e));
+            s += '.';
+            s.append(digits + e, static_cast<std::size_t>(n - e));
+        }
+    } else {
+        s += digits[0];
+        if (n > 1) {
+            s += '.';
+            s.append(digits + 1, static_cast<std::size_t>(n - 1));
+        }
+        s += 'E';
+        s += std::to_string(e - 1);
+    }
+    return s;
+}
+
+TEST(FormatGeneral, PrintsEveryDoubleAsTheEarlierFormat) {
+    std::uint64_t seed = 99;
+    auto next = [&] { return seed = seed * 6364136223846793005ULL + 1442695040888963407ULL; };
+    auto uniform = [&] { return static_cast<double>(next() >> 11) / 9007199254740992.0; };
+    for (int n = 0; n < 300000; ++n) {
+        double v = 0;
+        switch (n % 6) {
+        case 0: // any bit pattern of a finite double
+            do
+                v = std::bit_cast<double>(next());
+            while (!std::isfinite(v));
+            break;
+        case 1: { // a reading of a few decimals, as track files hold
+            const double scale[] = {1, 10, 100, 1000, 1e4};
+            v = static_cast<double>(next() >> 44) / scale[next() >> 61 & 3];
+            break;
+        }
+        case 2: // quotients and products of such readings: velocities, means, scaled positions
+            v = (static_cast<double>(next() >> 45) / 1000.0) / (1.0 + static_cast<double>(next() >> 60));
+            if (next() >> 63) v *= 0.3345;
+            break;
+        case 3: // whole numbers, up to and beyond fifteen digits
+            v = std::floor(uniform() * std::pow(10.0, static_cast<double>(next() % 18)));
+            break;
+        case 4: // the borders of the direct way and of the notations
+            v = std::pow(10.0, static_cast<double>(static_cast<int>(next() % 30) - 10)) *
+                (1 + (static_cast<double>(next() % 5) - 2) * 2.220446049250313e-16);
+            break;
+        default: // sixteen digits ending in a five: the halves
+            v = (static_cast<double>(next() % 1000000000000000ULL) * 10 + 5) *
+                std::pow(10.0, static_cast<double>(static_cast<int>(next() % 30) - 25));
+            break;
+        }
+        if (next() >> 63) v = -v;
+        SCOPED_TRACE(testing::Message() << std::hexfloat << v);
+        ASSERT_EQ(FormatGeneral(v), ReferenceFormat(v, 15));
+        const int p = 1 + static_cast<int>(next() % 15);
+        ASSERT_EQ(FormatGeneral(v, p), ReferenceFormat(v, p)) << "precision " << p;
+    }
+}
+
+} // namespace
