@@ -1,7 +1,8 @@
-// One refresh of the views' computations over a million points with three criteria active
-// (minimum length, maximum moment, frame window): the histogram with its minimum, maximum and
-// counting passes, the statistics summary and the trajectory count. A click should answer at
-// once: the target is under 50 ms on one core.
+// One refresh of the views' computations over a million and over ten million points with three
+// criteria active (minimum length, maximum moment, frame window): the histogram with its
+// minimum, maximum and counting passes, the statistics summary and the trajectory count. A
+// click should answer at once: the targets are 15 ms at a million points and 150 ms at ten
+// million.
 //
 // The refresh gathers the selection in one pass (SelectedValues) and computes the views from
 // it; the separate passes over the table, as each function makes them on its own, are measured
@@ -14,41 +15,44 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 #include <random>
 
 namespace {
 
 using namespace pathscope;
 
-constexpr std::size_t kPoints = 1000000;
-
-// Trajectories of 1 to 200 points, speeds spread log-normally, moments and frames uniform.
-const TTabulka& Track() {
-    static const TTabulka table = [] {
-        TTabulka t(kPoints + 1);
-        std::mt19937_64 rng(2024);
-        std::uniform_int_distribution<int> length(1, 200);
-        std::lognormal_distribution<double> speed(3.0, 0.8);
-        std::uniform_real_distribution<double> moment(0, 2e6);
-        std::size_t row = 1;
-        double trajectory = 1, frame = 0;
-        while (row <= kPoints) {
-            const int n = length(rng);
-            const std::size_t end = std::min(row + static_cast<std::size_t>(n), kPoints + 1);
-            for (; row < end; ++row) {
-                TrackRow& r = t[row];
-                r[col::Trajectory] = trajectory;
-                r[col::Frame] = frame++;
-                r[col::M0] = moment(rng);
-                r[col::AbsV] = speed(rng);
-                r[col::Length] = double(n);
-            }
-            trajectory += 1;
-            frame = std::fmod(frame, 5000);
+// Trajectories of 1 to 200 points, speeds spread log-normally, moments and frames uniform. One
+// table of each size at a time (ten million points are 3.2 GB).
+const TTabulka& Track(std::size_t points) {
+    static std::size_t madeFor = 0;
+    static std::unique_ptr<TTabulka> table;
+    if (madeFor == points) return *table;
+    table.reset();
+    table = std::make_unique<TTabulka>(points + 1);
+    TTabulka& t = *table;
+    std::mt19937_64 rng(2024);
+    std::uniform_int_distribution<int> length(1, 200);
+    std::lognormal_distribution<double> speed(3.0, 0.8);
+    std::uniform_real_distribution<double> moment(0, 2e6);
+    std::size_t row = 1;
+    double trajectory = 1, frame = 0;
+    while (row <= points) {
+        const int n = length(rng);
+        const std::size_t end = std::min(row + static_cast<std::size_t>(n), points + 1);
+        for (; row < end; ++row) {
+            TrackRow& r = t[row];
+            r[col::Trajectory] = trajectory;
+            r[col::Frame] = frame++;
+            r[col::M0] = moment(rng);
+            r[col::AbsV] = speed(rng);
+            r[col::Length] = double(n);
         }
-        return t;
-    }();
-    return table;
+        trajectory += 1;
+        frame = std::fmod(frame, 5000);
+    }
+    madeFor = points;
+    return t;
 }
 
 SelectionContext ThreeCriteria(const TTabulka& track) {
@@ -68,7 +72,7 @@ const SummaryTexts kTexts{
     "abs(v)", "Pathscope tracks.txt", "Min length", "Split", "Mean", "SD", "All", "Below", "Above"};
 
 void RefreshViewsComputations(benchmark::State& state) {
-    const TTabulka& track = Track();
+    const TTabulka& track = Track(static_cast<std::size_t>(state.range(1)));
     const SelectionContext ctx = ThreeCriteria(track);
     const int bins = static_cast<int>(state.range(0));
     SelectedValues selection;
@@ -84,10 +88,17 @@ void RefreshViewsComputations(benchmark::State& state) {
     }
     state.counters["counted"] = results.CountedRows;
 }
-BENCHMARK(RefreshViewsComputations)->Arg(20)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+// Arguments: bins, points.
+BENCHMARK(RefreshViewsComputations)
+    ->Args({20, 1000000})
+    ->Args({100, 1000000})
+    ->Args({1000, 1000000})
+    ->Args({100, 10000000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void SeparatePassesOverTheTable(benchmark::State& state) {
-    const TTabulka& track = Track();
+    const TTabulka& track = Track(1000000);
     const SelectionContext ctx = ThreeCriteria(track);
     const int bins = static_cast<int>(state.range(0));
     THistogram histogram;

@@ -28,7 +28,11 @@ inline Point CircleCentre(Point a, Point b, Point c) {
 
 namespace detail {
 
-void CurvatureRows(TTabulka& table, std::size_t from, std::size_t to) {
+namespace {
+
+// `pointAt(j)` gives the position of row j.
+template <class PointAt>
+void CurvatureRowsWith(TTabulka& table, std::size_t from, std::size_t to, PointAt&& pointAt) {
     const std::size_t n = table.size();
     for (std::size_t i = from; i < to; ++i) {
         const double traj = table.at(i, col::Trajectory);
@@ -45,13 +49,28 @@ void CurvatureRows(TTabulka& table, std::size_t from, std::size_t to) {
         }
         if (!next) continue;                   // lone row
         if (!previous && i + 2 >= n) continue; // first of two rows at the end: no third point
-        const Point c = previous ? CircleCentre(At(table, i - 1), At(table, i), At(table, i + 1))
-                                 : CircleCentre(At(table, i), At(table, i + 1), At(table, i + 2));
-        const Point p = At(table, i);
+        const Point c = previous ? CircleCentre(pointAt(i - 1), pointAt(i), pointAt(i + 1))
+                                 : CircleCentre(pointAt(i), pointAt(i + 1), pointAt(i + 2));
+        const Point p = pointAt(i);
         r[col::CentreX] = c.x;
         r[col::CentreY] = c.y;
         r[col::Curvature] = (p.y - c.y) * (p.y - c.y) + (p.x - c.x) * (p.x - c.x);
     }
+}
+
+} // namespace
+
+void CurvatureRows(TTabulka& table, std::size_t from, std::size_t to) {
+    CurvatureRowsWith(table, from, to, [&](std::size_t j) { return At(table, j); });
+}
+
+void CurvatureRowsScalingAhead(TTabulka& table, std::size_t from, std::size_t to, const DerivedParams& p) {
+    CurvatureRowsWith(table, from, to, [&](std::size_t j) {
+        if (j < to) return At(table, j);
+        Point q;
+        ScaledPosition(table[j], p, q.x, q.y);
+        return q;
+    });
 }
 
 void DstAndLengthRows(TTabulka& table, std::size_t from, std::size_t to) {

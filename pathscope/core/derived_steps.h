@@ -10,12 +10,35 @@
 
 namespace pathscope::detail {
 
+// Positions in micrometres (columns 5, 6) of a row from its pixels (columns 3, 4).
+inline void ScaledPosition(const TrackRow& r, const DerivedParams& p, double& x, double& y) noexcept {
+    if (p.turnAxes) {
+        x = p.scale * (p.offsetX + r[col::YPixel]);
+        y = p.scale * (p.offsetY - r[col::XPixel]);
+    } else {
+        x = p.scale * r[col::XPixel];
+        y = p.scale * r[col::YPixel];
+    }
+}
+
 void ScaleRows(TTabulka& t, const DerivedParams& p, std::size_t from, std::size_t to);
 void VelocityRows(TTabulka& t, double dt, std::size_t from, std::size_t to);
 void AccelerationRows(TTabulka& t, double dt, std::size_t from, std::size_t to);
 void CurvatureRows(TTabulka& t, std::size_t from, std::size_t to);
+// The same, for rows whose positions are scaled range by range: a point after `to` (the first
+// row of a two-row trajectory borrows the next trajectory's first point) is taken from its
+// pixels, as ScaleRows will write it.
+void CurvatureRowsScalingAhead(TTabulka& t, std::size_t from, std::size_t to, const DerivedParams& p);
 void DstAndLengthRows(TTabulka& t, std::size_t from, std::size_t to);
 void ErrorColumnRows(TTabulka& t, const TTabulka& traj, std::size_t from, std::size_t to);
+
+// One run of rows [from, to) with one (rounded) trajectory number: adds them into `sums` (all
+// zero before) as the trajectory table's row of that number would get them if no other run had
+// the number; then the rows' up/down shares and error columns from those sums.
+void AccumulateRun(const TTabulka& t, std::size_t from, std::size_t to, TrackRow& sums);
+void ShareAndErrorRowsOfRun(TTabulka& t, std::size_t from, std::size_t to, const TrackRow& sums);
+// The shares of the trajectory rows [from, to) (row 0 excluded) from their step counts.
+void TrajectoryShareRows(TTabulka& traj, std::size_t from, std::size_t to);
 
 // The trajectory table over prepared chunks.
 void BuildTrajectoryTableChunked(TTabulka& t, TTabulka& traj, const std::vector<std::size_t>& bounds);

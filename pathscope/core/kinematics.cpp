@@ -35,13 +35,7 @@ namespace detail {
 void ScaleRows(TTabulka& table, const DerivedParams& p, std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
         TrackRow& r = table[i];
-        if (p.turnAxes) {
-            r[col::X] = p.scale * (p.offsetX + r[col::YPixel]);
-            r[col::Y] = p.scale * (p.offsetY - r[col::XPixel]);
-        } else {
-            r[col::X] = p.scale * r[col::XPixel];
-            r[col::Y] = p.scale * r[col::YPixel];
-        }
+        ScaledPosition(r, p, r[col::X], r[col::Y]);
     }
 }
 

@@ -1,6 +1,74 @@
 #include "pathscope/core/derived_steps.h"
 
+#include <algorithm>
+#include <atomic>
+#include <memory>
+
 namespace pathscope {
+namespace {
+
+// What one chunk's pass leaves behind: the sums of each of its runs (in row order) with the
+// run's rounded trajectory number, and the maxima over its selected rows.
+struct ChunkResult {
+    std::vector<long long> numbers;
+    std::vector<TrackRow> sums;
+    DerivedMaxima maxima{-1000000000.0, -1000000000.0, -1000000000.0};
+};
+
+// The maxima over the selected rows [from, to), in row order: a later equal value never
+// replaces, and the predicate is asked only for rows that would raise one.
+void MaximaRows(const TTabulka& track, std::size_t from, std::size_t to,
+                const std::function<bool(int row)>& rowPasses, DerivedMaxima& p) {
+    for (std::size_t r = from; r < to; ++r) {
+        const TrackRow& row = track[r];
+        const bool x = row[col::X] > p.maxX, y = row[col::Y] > p.maxY, f = row[col::Frame] > p.maxFrame;
+        if (!(x || y || f) || (rowPasses && !rowPasses(static_cast<int>(r)))) continue;
+        if (x) p.maxX = row[col::X];
+        if (y) p.maxY = row[col::Y];
+        if (f) p.maxFrame = row[col::Frame];
+    }
+}
+
+// Every step for the rows of one chunk, run after run, while a run's rows are still in the
+// cache: positions, velocities and circles, accelerations, dst and length, the run's sums, and
+// from them the shares and error columns, which are final when no other run has the number.
+void ChunkPass(TTabulka& track, const DerivedParams& params, std::size_t from, std::size_t to,
+               const std::function<bool(int row)>& rowPasses, ChunkResult& out) {
+    using namespace detail;
+    out.numbers.reserve((to - from) / 8 + 1);
+    out.sums.reserve((to - from) / 8 + 1);
+    std::size_t first = from;
+    while (first < to) {
+        const long long k = TrajectoryIndex(track.at(first, col::Trajectory));
+        std::size_t end = first + 1;
+        while (end < to && TrajectoryIndex(track.at(end, col::Trajectory)) == k)
+            ++end;
+        ScaleRows(track, params, first, end);
+        VelocityRows(track, params.dt, first, end);
+        CurvatureRowsScalingAhead(track, first, end, params);
+        AccelerationRows(track, params.dt, first, end);
+        DstAndLengthRows(track, first, end);
+        if (k >= 0) {
+            out.numbers.push_back(k);
+            TrackRow& sums = out.sums.emplace_back();
+            sums.fill(0.0);
+            AccumulateRun(track, first, end, sums);
+            ShareAndErrorRowsOfRun(track, first, end, sums);
+        }
+        MaximaRows(track, first, end, rowPasses, out.maxima);
+        first = end;
+    }
+}
+
+// Splits [0, n) into `parts` stretches for the trajectory table's own passes.
+std::vector<std::size_t> EvenBounds(std::size_t n, std::size_t parts) {
+    std::vector<std::size_t> b(parts + 1);
+    for (std::size_t j = 0; j <= parts; ++j)
+        b[j] = n * j / parts;
+    return b;
+}
+
+} // namespace
 
 DerivedMaxima ComputeDerived(TTabulka& track, TTabulka& traj, const DerivedParams& params,
                              const std::function<void()>& stepProgress,
@@ -11,46 +79,71 @@ DerivedMaxima ComputeDerived(TTabulka& track, TTabulka& traj, const DerivedParam
     };
     // The trajectory numbers do not change in the pipeline, so one split serves every step.
     const std::vector<std::size_t> chunks = TrajectoryChunks(track);
-    // The order is fixed: accelerations need the velocities, the trajectory table needs the
-    // lengths, the error columns need the trajectory table.
+    const std::size_t chunkCount = chunks.size() - 1;
     step();
-    RunChunked(chunks, [&](std::size_t a, std::size_t b) { ScaleRows(track, params, a, b); });
     step();
-    RunChunked(chunks, [&](std::size_t a, std::size_t b) {
-        VelocityRows(track, params.dt, a, b);
-        CurvatureRows(track, a, b);
+    // Accelerations need the velocities, the trajectory table the lengths, the error columns
+    // the trajectory table: all of them hold within a run, which lies inside one chunk.
+    std::vector<ChunkResult> results(chunkCount);
+    ForEachChunk(chunks, [&](std::size_t c, std::size_t a, std::size_t b) {
+        ChunkPass(track, params, a, b, rowPasses, results[c]);
     });
     step();
-    RunChunked(chunks, [&](std::size_t a, std::size_t b) { AccelerationRows(track, params.dt, a, b); });
     step();
     step();
-    RunChunked(chunks, [&](std::size_t a, std::size_t b) { DstAndLengthRows(track, a, b); });
-    step();
-    BuildTrajectoryTableChunked(track, traj, chunks);
-    step();
-    // The error columns and, while the rows are at hand, the maxima over the selection: per
-    // chunk, then in chunk order, which is row order (a later equal value never replaces).
-    std::vector<DerivedMaxima> partial(chunks.size() - 1);
-    ForEachChunk(chunks, [&](std::size_t c, std::size_t a, std::size_t b) {
-        ErrorColumnRows(track, traj, a, b);
-        DerivedMaxima& p = partial[c];
-        p.maxX = p.maxY = p.maxFrame = -1000000000.0;
-        for (std::size_t r = a; r < b; ++r) {
-            const TrackRow& row = track[r];
-            const bool x = row[col::X] > p.maxX, y = row[col::Y] > p.maxY, f = row[col::Frame] > p.maxFrame;
-            if (!(x || y || f) || (rowPasses && !rowPasses(static_cast<int>(r)))) continue;
-            if (x) p.maxX = row[col::X];
-            if (y) p.maxY = row[col::Y];
-            if (f) p.maxFrame = row[col::Frame];
+
+    // The trajectory table: one row per number 0..M, each filled from the sums of its run and
+    // first touched by the thread that fills it.
+    long long m = 0;
+    for (const ChunkResult& r : results)
+        for (const long long k : r.numbers)
+            m = std::max(m, k);
+    const std::size_t trajRows = static_cast<std::size_t>(m) + 1;
+    traj = TTabulka::WithUnsetRows(trajRows);
+    const std::vector<std::size_t> even = EvenBounds(trajRows, chunkCount);
+    ForEachChunk(even, [&](std::size_t, std::size_t a, std::size_t b) {
+        for (std::size_t k = a; k < b; ++k)
+            traj[k].fill(0.0);
+    });
+    const auto runs = std::make_unique<std::atomic<bool>[]>(trajRows); // all false
+    std::atomic<bool> repeated{false};
+    ForEachChunk(chunks, [&](std::size_t c, std::size_t, std::size_t) {
+        const ChunkResult& r = results[c];
+        for (std::size_t j = 0; j < r.numbers.size(); ++j) {
+            const auto k = static_cast<std::size_t>(r.numbers[j]);
+            if (runs[k].exchange(true, std::memory_order_relaxed))
+                repeated.store(true, std::memory_order_relaxed);
+            else
+                traj[k] = r.sums[j];
         }
     });
-    DerivedMaxima m{-1000000000.0, -1000000000.0, -1000000000.0};
-    for (const DerivedMaxima& p : partial) {
-        if (p.maxX > m.maxX) m.maxX = p.maxX;
-        if (p.maxY > m.maxY) m.maxY = p.maxY;
-        if (p.maxFrame > m.maxFrame) m.maxFrame = p.maxFrame;
+    step();
+
+    DerivedMaxima total{-1000000000.0, -1000000000.0, -1000000000.0};
+    if (repeated.load()) {
+        // A number with more than one run: its means take every run, in row order, so the
+        // table is summed again on one thread and the shares and error columns follow it.
+        const std::vector<std::size_t> one{1, track.size()};
+        BuildTrajectoryTableChunked(track, traj, one);
+        std::vector<DerivedMaxima> partial(chunkCount, total);
+        ForEachChunk(chunks, [&](std::size_t c, std::size_t a, std::size_t b) {
+            ErrorColumnRows(track, traj, a, b);
+            MaximaRows(track, a, b, rowPasses, partial[c]);
+        });
+        for (std::size_t c = 0; c < chunkCount; ++c)
+            results[c].maxima = partial[c];
+    } else {
+        ForEachChunk(even,
+                     [&](std::size_t, std::size_t a, std::size_t b) { TrajectoryShareRows(traj, a, b); });
     }
-    return m;
+    step();
+    // The maxima per chunk, then in chunk order, which is row order.
+    for (const ChunkResult& r : results) {
+        if (r.maxima.maxX > total.maxX) total.maxX = r.maxima.maxX;
+        if (r.maxima.maxY > total.maxY) total.maxY = r.maxima.maxY;
+        if (r.maxima.maxFrame > total.maxFrame) total.maxFrame = r.maxima.maxFrame;
+    }
+    return total;
 }
 
 } // namespace pathscope

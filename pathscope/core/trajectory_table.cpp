@@ -12,21 +12,23 @@ namespace {
 
 // Adds the rows [from, to) into their trajectory rows, in row order. Columns 11, 16, 19 and 20
 // are overwritten at the end of every run, so their sums would never survive; the other
-// columns accumulate the means. `claim(k)` is asked at the first row of every trajectory
-// number met; when it refuses, the chunk stops and reports false.
-template <class Claim>
-bool AccumulateRows(const TTabulka& table, TTabulka& traj, std::size_t from, std::size_t to, Claim&& claim) {
+// columns accumulate the means. `rowFor(k)` is asked at the first row of every trajectory
+// number met for the row to add into; when it gives none, the chunk stops and reports false.
+template <class RowFor>
+bool AccumulateRowsInto(const TTabulka& table, std::size_t from, std::size_t to, RowFor&& rowFor) {
     double up = 0, down = 0;
     long long current = -2;
+    TrackRow* target = nullptr;
     for (std::size_t i = from; i < to; ++i) {
         const TrackRow& r = table[i];
         const long long k = TrajectoryIndex(r[col::Trajectory]);
         if (k < 0) continue; // no trajectory number at all (NaN): belongs to no row
         if (k != current) {
-            if (!claim(k)) return false;
+            target = rowFor(k);
+            if (!target) return false;
             current = k;
         }
-        TrackRow& t = traj[static_cast<std::size_t>(k)];
+        TrackRow& t = *target;
         const double n = r[col::Length];
         for (int j = 0; j < col::Length; ++j) {
             if (j == col::AngleV || j == col::AngleA || j == col::UpShare || j == col::DownShare) continue;
@@ -51,13 +53,38 @@ bool AccumulateRows(const TTabulka& table, TTabulka& traj, std::size_t from, std
     return true;
 }
 
+// The same into the rows of `traj`; `claim(k)` is asked at the first row of every trajectory
+// number met; when it refuses, the chunk stops and reports false.
+template <class Claim>
+bool AccumulateRows(const TTabulka& table, TTabulka& traj, std::size_t from, std::size_t to, Claim&& claim) {
+    return AccumulateRowsInto(table, from, to, [&](long long k) -> TrackRow* {
+        return claim(k) ? &traj[static_cast<std::size_t>(k)] : nullptr;
+    });
+}
+
+// Columns 19, 20 of a point from its trajectory's step counts.
+inline void Shares(TrackRow& r, const TrackRow& t) {
+    r[col::UpShare] = t[col::UpShare] / r[col::Length];
+    r[col::DownShare] = t[col::DownShare] / r[col::Length];
+}
+
+// Columns 22-33 of a point from its trajectory's means; angle differences into (-180, 180].
+inline void Errors(TrackRow& r, const TrackRow& t) {
+    for (int m = 0; m < 12; ++m)
+        r[static_cast<std::size_t>(col::FirstError + m)] =
+            r[static_cast<std::size_t>(col::M0 + m)] - t[static_cast<std::size_t>(col::M0 + m)];
+    for (const int c : {col::AngleVError, col::AngleAError}) {
+        double& a = r[static_cast<std::size_t>(c)];
+        if (a < -180) a += 360;
+        if (a > 180) a -= 360;
+    }
+}
+
 void ShareRows(TTabulka& table, const TTabulka& traj, std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
         const long long k = TrajectoryIndex(table.at(i, col::Trajectory));
         if (k < 0) continue;
-        const TrackRow& t = traj[static_cast<std::size_t>(k)];
-        table.at(i, col::UpShare) = t[col::UpShare] / table.at(i, col::Length);
-        table.at(i, col::DownShare) = t[col::DownShare] / table.at(i, col::Length);
+        Shares(table[i], traj[static_cast<std::size_t>(k)]);
     }
 }
 
@@ -106,10 +133,25 @@ void BuildTrajectoryTableChunked(TTabulka& table, TTabulka& traj, const std::vec
     if (!parallelOk) AccumulateRows(table, traj, 1, table.size(), [](long long) { return true; });
 
     RunChunked(bounds, [&](std::size_t from, std::size_t to) { ShareRows(table, traj, from, to); });
+    TrajectoryShareRows(traj, 1, traj.size());
+}
+
+void TrajectoryShareRows(TTabulka& traj, std::size_t from, std::size_t to) {
     // Trajectory numbers without points give 0/0 here: NaN shares, as the table has always had.
-    for (std::size_t k = 1; k < traj.size(); ++k) {
+    for (std::size_t k = std::max<std::size_t>(from, 1); k < to; ++k) {
         traj.at(k, col::UpShare) = traj.at(k, col::UpShare) / traj.at(k, col::Length);
         traj.at(k, col::DownShare) = traj.at(k, col::DownShare) / traj.at(k, col::Length);
+    }
+}
+
+void AccumulateRun(const TTabulka& table, std::size_t from, std::size_t to, TrackRow& sums) {
+    AccumulateRowsInto(table, from, to, [&](long long) { return &sums; });
+}
+
+void ShareAndErrorRowsOfRun(TTabulka& table, std::size_t from, std::size_t to, const TrackRow& sums) {
+    for (std::size_t i = from; i < to; ++i) {
+        Shares(table[i], sums);
+        Errors(table[i], sums);
     }
 }
 
@@ -117,16 +159,7 @@ void ErrorColumnRows(TTabulka& table, const TTabulka& traj, std::size_t from, st
     for (std::size_t i = from; i < to; ++i) {
         const long long k = TrajectoryIndex(table.at(i, col::Trajectory));
         if (k < 0 || static_cast<std::size_t>(k) >= traj.size()) continue;
-        const TrackRow& t = traj[static_cast<std::size_t>(k)];
-        TrackRow& r = table[i];
-        for (int m = 0; m < 12; ++m)
-            r[static_cast<std::size_t>(col::FirstError + m)] =
-                r[static_cast<std::size_t>(col::M0 + m)] - t[static_cast<std::size_t>(col::M0 + m)];
-        for (const int c : {col::AngleVError, col::AngleAError}) {
-            double& a = r[static_cast<std::size_t>(c)];
-            if (a < -180) a += 360;
-            if (a > 180) a -= 360;
-        }
+        Errors(table[i], traj[static_cast<std::size_t>(k)]);
     }
 }
 

@@ -1,9 +1,18 @@
 #include "pathscope/views/histogram.h"
 
+#include "pathscope/core/row_chunks.h"
+
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 namespace pathscope {
+namespace {
+// Values a thread must at least have before it is worth starting, and the most bins for which
+// every thread keeps counts of its own.
+constexpr std::size_t kValuesPerPart = 131072;
+constexpr std::size_t kMaxBinsCountedApart = 65536;
+} // namespace
 
 BinLocator::BinLocator(const THistogram& histogram, double width) noexcept : bins_(histogram), width_(width) {
     if (bins_.empty()) return;
@@ -87,13 +96,33 @@ int ComputeHistogram(const SelectedValues& selection, int bins, THistogram& hist
         b.Share = 0;
     }
 
+    // Counting is exact in any order: many values are counted in stretches on several
+    // threads, each into counts of its own, added up afterwards.
     const BinLocator locate(histogram, width);
+    const std::vector<double>& values = selection.values();
+    const std::size_t hw = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t parts = static_cast<std::size_t>(bins) <= kMaxBinsCountedApart
+                                  ? std::clamp<std::size_t>(values.size() / kValuesPerPart, 1, hw)
+                                  : 1;
+    std::vector<std::vector<std::int32_t>> counts(parts,
+                                                  std::vector<std::int32_t>(static_cast<std::size_t>(bins)));
+    std::vector<std::size_t> bounds(parts + 1);
+    for (std::size_t k = 0; k <= parts; ++k)
+        bounds[k] = values.size() * k / parts;
+    detail::ForEachChunk(bounds, [&](std::size_t k, std::size_t from, std::size_t to) {
+        std::int32_t* count = counts[k].data();
+        for (std::size_t i = from; i < to; ++i) {
+            const int bin = locate(values[i]);
+            if (bin >= 0) ++count[bin];
+        }
+    });
     std::int32_t total = 0;
-    for (const double v : selection.values()) {
-        const int bin = locate(v);
-        if (bin < 0) continue;
-        ++histogram[static_cast<std::size_t>(bin)].Count;
-        ++total;
+    for (std::size_t b = 0; b < histogram.size(); ++b) {
+        std::int32_t n = 0;
+        for (const auto& c : counts)
+            n += c[b];
+        histogram[b].Count = n;
+        total += n;
     }
 
     std::int32_t peak = 1;

@@ -36,6 +36,9 @@ class SelectedValues {
     double rangeMax_ = -1000000000.0;
     std::vector<double> values_;
     int trajectories_ = 0;
+    // The values of each thread's stretch of rows before they are joined, kept for the next
+    // gather.
+    std::vector<std::vector<double>> parts_;
 };
 
 } // namespace pathscope

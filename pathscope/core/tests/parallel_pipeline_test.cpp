@@ -14,8 +14,9 @@ namespace {
 
 // Trajectories of 1 to 80 points moving about; with `repeatNumbers` some trajectory numbers
 // come back later in the table (a second run of the same number), far enough to fall into
-// another chunk.
-TTabulka RandomTrack(std::size_t points, bool repeatNumbers) {
+// another chunk. With `oddNumbers` (tables other than track files) a few trajectories change
+// their number halfway to another one that rounds alike, and a few have none (NaN).
+TTabulka RandomTrack(std::size_t points, bool repeatNumbers, bool oddNumbers = false) {
     std::mt19937_64 rng(7);
     std::uniform_int_distribution<int> length(1, 80);
     std::normal_distribution<double> step(0, 3);
@@ -31,6 +32,9 @@ TTabulka RandomTrack(std::size_t points, bool repeatNumbers) {
             TrackRow& r = t[row];
             r[col::Index] = double(row);
             r[col::Trajectory] = traj;
+            if (oddNumbers && static_cast<long>(number) % 50 == 7)
+                r[col::Trajectory] = traj + (2 * k < n ? 0.2 : 0.4);
+            if (oddNumbers && static_cast<long>(number) % 301 == 11) r[col::Trajectory] = std::nan("");
             r[col::Frame] = 100 + k + (k % 7 == 3 ? 1 : 0) * k; // some gaps
             r[col::XPixel] = x += step(rng);
             r[col::YPixel] = y += std::abs(step(rng)) + (k % 11 == 5 ? 0 : 1); // sinking, a few equal ys
@@ -67,9 +71,15 @@ void ExpectSameTables(const TTabulka& a, const TTabulka& b) {
 }
 
 TEST(ParallelPipeline, GivesTheResultsOfOneThread) {
-    for (const bool repeat : {false, true}) {
-        SCOPED_TRACE(repeat ? "trajectory numbers repeated" : "one run per number");
-        const TTabulka input = RandomTrack(300000, repeat);
+    const struct {
+        const char* name;
+        bool repeat, odd;
+    } kinds[] = {{"one run per number", false, false},
+                 {"trajectory numbers repeated", true, false},
+                 {"numbers changing within a run, and none", false, true}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const TTabulka input = RandomTrack(300000, kind.repeat, kind.odd);
         ASSERT_GT(detail::TrajectoryChunks(input).size(), 2u) << "the table must be split to test anything";
         DerivedParams p;
         p.scale = 1.7;

@@ -184,36 +184,41 @@ TEST(BinLocator, AgreesWithTestingEveryBin) {
 
 TEST(ComputeHistogram, CountsEqualTestingEveryBin) {
     // Values on a 0.1 grid put many rows on or next to the rounded edges; some rows fail the
-    // selection, some are NaN.
-    std::mt19937_64 rng(7);
-    std::uniform_int_distribution<int> tenth(-50, 50);
-    std::vector<double> values;
-    for (int k = 0; k < 20000; ++k) {
-        double v = tenth(rng) * 0.1;
-        if (k % 97 == 0) v = kNaN;
-        if (k % 13 == 0) v = std::nextafter(v, kInf);
-        values.push_back(v);
-    }
-    TTabulka table = ValueTable(values);
-    for (std::size_t r = 1; r < table.size(); r += 5)
-        table.at(r, col::Length) = 1;
-    SelectionContext ctx;
-    ctx.settings.FilterOn[criterion::MinLength] = true;
-
-    for (int bins : {1, 3, 10, 37, 100, 1000}) {
-        SCOPED_TRACE(bins);
-        THistogram h;
-        HistogramResults res;
-        ComputeHistogram(table, kValueColumn, bins, ctx, h, res);
-        std::vector<int> expected(static_cast<std::size_t>(bins), 0);
-        for (std::size_t r = 1; r < table.size(); ++r) {
-            if (!RowPasses(ctx, table, int(r))) continue;
-            const int b = ReferenceBin(h, table.at(r, kValueColumn));
-            if (b >= 0) ++expected[static_cast<std::size_t>(b)];
+    // selection, some are NaN. The larger selection is counted on several threads.
+    for (const int size : {20000, 600000}) {
+        SCOPED_TRACE(size);
+        std::mt19937_64 rng(7);
+        std::uniform_int_distribution<int> tenth(-50, 50);
+        std::vector<double> values;
+        for (int k = 0; k < size; ++k) {
+            double v = tenth(rng) * 0.1;
+            if (k % 97 == 0) v = kNaN;
+            if (k % 13 == 0) v = std::nextafter(v, kInf);
+            values.push_back(v);
         }
-        for (int i = 0; i < bins; ++i)
-            ASSERT_EQ(h[static_cast<std::size_t>(i)].Count, expected[static_cast<std::size_t>(i)])
-                << "bin " << i;
+        TTabulka table = ValueTable(values);
+        for (std::size_t r = 1; r < table.size(); r += 5)
+            table.at(r, col::Length) = 1;
+        SelectionContext ctx;
+        ctx.settings.FilterOn[criterion::MinLength] = true;
+
+        for (int bins : {1, 3, 10, 37, 100, 1000}) {
+            SCOPED_TRACE(bins);
+            THistogram h;
+            HistogramResults res;
+            ComputeHistogram(table, kValueColumn, bins, ctx, h, res);
+            std::vector<int> expected(static_cast<std::size_t>(bins), 0);
+            int counted = 0;
+            for (std::size_t r = 1; r < table.size(); ++r) {
+                if (!RowPasses(ctx, table, int(r))) continue;
+                const int b = ReferenceBin(h, table.at(r, kValueColumn));
+                if (b >= 0) ++expected[static_cast<std::size_t>(b)], ++counted;
+            }
+            for (int i = 0; i < bins; ++i)
+                ASSERT_EQ(h[static_cast<std::size_t>(i)].Count, expected[static_cast<std::size_t>(i)])
+                    << "bin " << i;
+            EXPECT_EQ(res.CountedRows, counted);
+        }
     }
 }
 
