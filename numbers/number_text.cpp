@@ -37,6 +37,27 @@ namespace {
 constexpr double kPow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+constexpr std::uint64_t kPow10Int[20] = {1ULL,
+                                         10ULL,
+                                         100ULL,
+                                         1000ULL,
+                                         10000ULL,
+                                         100000ULL,
+                                         1000000ULL,
+                                         10000000ULL,
+                                         100000000ULL,
+                                         1000000000ULL,
+                                         10000000000ULL,
+                                         100000000000ULL,
+                                         1000000000000ULL,
+                                         10000000000000ULL,
+                                         100000000000000ULL,
+                                         1000000000000000ULL,
+                                         10000000000000000ULL,
+                                         100000000000000000ULL,
+                                         1000000000000000000ULL,
+                                         10000000000000000000ULL};
+
 // Mantissas up to 2^53 are exact doubles: with an exact power of ten, one division or
 // multiplication gives the correctly rounded value.
 constexpr std::uint64_t kExactMantissa = std::uint64_t{1} << 53;
@@ -74,18 +95,110 @@ bool ParseByFromChars(std::string_view s, bool negative, std::size_t mantissaSta
     return true;
 }
 
+inline bool IsDigitChar(char c) {
+    return static_cast<unsigned>(static_cast<unsigned char>(c) - unsigned{'0'}) <= 9;
+}
+
+// The bytes of a word that are not the digits 0-9: the high bit of each such byte set.
+inline std::uint64_t NonDigitBytes(std::uint64_t w) noexcept {
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL, kLow = 0x7F7F7F7F7F7F7F7FULL;
+    const std::uint64_t low = w & kLow;
+    const std::uint64_t above = low + 0x4646464646464646ULL;           // high bit: low >= ':'
+    const std::uint64_t below = (0x2F2F2F2F2F2F2F2FULL | kHigh) - low; // high bit: low <= '/'
+    return (w | above | below) & kHigh;
+}
+
+// The value of eight digit bytes (0-9 each, the first in the lowest byte).
+inline std::uint64_t EightDigits(std::uint64_t d) noexcept {
+    d = d * 10 + (d >> 8);
+    return (((d & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
+            (((d >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
+           32;
+}
+
+// Takes the digits at p into the mantissa, as many as it holds (kMantissaDigits in all); the
+// digits beyond make the reading inexact. Returns the digits taken. Where eight bytes are at
+// hand, up to eight digits are read at once.
+inline int TakeDigits(const char*& p, const char* last, std::uint64_t& mantissa, int significant,
+                      bool& exact) {
+    const char* const start = p;
+    std::uint64_t m = mantissa;
+    if constexpr (std::endian::native == std::endian::little) {
+        if (last - p >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            const std::uint64_t other = NonDigitBytes(w);
+            const int n = other ? std::countr_zero(other) / 8 : 8;
+            if (n > 0 && n < 8 && n <= kMantissaDigits - significant) {
+                // The digits moved to the top, zeros (leading zeros) below them.
+                const std::uint64_t d = (w - 0x3030303030303030ULL) << (8 * (8 - n));
+                mantissa = m * kPow10Int[n] + EightDigits(d);
+                p += n;
+                return n;
+            }
+        }
+    }
+    const char* const limit =
+        last - p > kMantissaDigits - significant ? p + (kMantissaDigits - significant) : last;
+    for (; p < limit; ++p) {
+        const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (d > 9) break;
+        m = m * 10 + d;
+    }
+    mantissa = m;
+    const int taken = static_cast<int>(p - start);
+    if (p < last && IsDigitChar(*p)) {
+        exact = false;
+        while (p < last && IsDigitChar(*p))
+            ++p;
+    }
+    return taken;
+}
+
+// The common shape, [-]digits[mark digits] with at most seven digits in each part and no
+// exponent, read a word at a time where the text goes on for eight bytes after each part;
+// nullptr otherwise (the caller then takes the general way). The mantissa is exact and below
+// 2^53, the power of ten exact: one rounding.
+inline const char* ScanPlainNumber(const char* p, const char* last, char mark1, char mark2,
+                                   double& out) noexcept {
+    if constexpr (std::endian::native != std::endian::little) return nullptr;
+    const bool negative = p < last && *p == '-';
+    if (negative) ++p;
+    if (last - p < 8) return nullptr;
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    std::uint64_t other = NonDigitBytes(w);
+    const int whole = other ? std::countr_zero(other) / 8 : 8;
+    if (whole == 0 || whole == 8) return nullptr;
+    std::uint64_t m = EightDigits((w - 0x3030303030303030ULL) << (8 * (8 - whole)));
+    p += whole;
+    int fraction = 0;
+    if (*p == mark1 || *p == mark2) {
+        ++p;
+        if (last - p < 8) return nullptr;
+        std::memcpy(&w, p, 8);
+        other = NonDigitBytes(w);
+        fraction = other ? std::countr_zero(other) / 8 : 8;
+        if (fraction == 8) return nullptr;
+        if (fraction > 0)
+            m = m * kPow10Int[fraction] + EightDigits((w - 0x3030303030303030ULL) << (8 * (8 - fraction)));
+        p += fraction;
+    }
+    if (*p == 'E' || *p == 'e') return nullptr;
+    const double v = fraction ? static_cast<double>(m) / kPow10[fraction] : static_cast<double>(m);
+    out = negative ? -v : v;
+    return p;
+}
+
 // The grammar of the system's conversion with either of two decimal marks, in one pass over
-// the text. Numbers of at most 19 significant digits whose mantissa is an exact double and
-// whose power of ten is exact are computed with one correctly rounded operation; everything
-// else goes through from_chars. Both give the correctly rounded double, so the result does not
-// depend on the path taken.
-bool ParseNumber(std::string_view text, char mark1, char mark2, double& out) noexcept {
-    const char* first = text.data();
-    const char* last = first + text.size();
-    while (first < last && IsBlank(*first))
-        ++first;
-    while (last > first && IsBlank(last[-1]))
-        --last;
+// the text, read from `first` without blanks: returns the end of the number that begins there
+// (an exponent mark without digits is not part of it), or nullptr when no number begins there
+// or it lies beyond the range of a double. Numbers of at most 19 significant digits whose
+// mantissa is an exact double and whose power of ten is exact are computed with one correctly
+// rounded operation; everything else goes through from_chars. Both give the correctly rounded
+// double, so the result does not depend on the path taken.
+const char* ScanNumber(const char* first, const char* last, char mark1, char mark2, double& out) noexcept {
+    if (const char* end = ScanPlainNumber(first, last, mark1, mark2, out)) return end;
     const char* p = first;
     bool negative = false;
     if (p < last && (*p == '+' || *p == '-')) negative = *p++ == '-';
@@ -94,72 +207,81 @@ bool ParseNumber(std::string_view text, char mark1, char mark2, double& out) noe
     int significant = 0;    // digits taken into the mantissa after leading zeros
     int fractionDigits = 0; // digits after the decimal mark (taken, or leading zeros)
     bool exact = true;
-    // Whole part.
+    // Whole part, leading zeros skipped.
     while (p < last && *p == '0')
         ++p;
-    for (; p < last; ++p) {
-        const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
-        if (d > 9) break;
-        if (significant < kMantissaDigits) {
-            mantissa = mantissa * 10 + d;
-            ++significant;
-        } else {
-            exact = false;
-        }
-    }
+    significant = TakeDigits(p, last, mantissa, 0, exact);
     bool digits = p > mantissaStart;
     const char* markAt = nullptr;
     if (p < last && (*p == mark1 || *p == mark2)) {
         markAt = p++;
         const char* const fractionStart = p;
-        if (mantissa == 0)
+        if (significant == 0) {
             while (p < last && *p == '0')
-                ++p, ++fractionDigits;
-        for (; p < last; ++p) {
-            const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
-            if (d > 9) break;
-            if (significant < kMantissaDigits) {
-                mantissa = mantissa * 10 + d;
-                ++significant;
-                ++fractionDigits;
-            } else {
-                exact = false;
-            }
+                ++p;
+            fractionDigits = static_cast<int>(p - fractionStart);
         }
+        const int taken = TakeDigits(p, last, mantissa, significant, exact);
+        significant += taken;
+        fractionDigits += taken;
         digits = digits || p > fractionStart;
     }
-    if (!digits) return false;
+    if (!digits) return nullptr;
     const char* const mantissaEnd = p;
     int exponent = 0;
     bool negativeExponent = false;
     if (p < last && (*p == 'E' || *p == 'e')) {
-        ++p;
-        if (p < last && (*p == '+' || *p == '-')) negativeExponent = *p++ == '-';
-        const char* const expStart = p;
-        for (; p < last; ++p) {
-            const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
+        const char* q = p + 1;
+        bool minus = false;
+        if (q < last && (*q == '+' || *q == '-')) minus = *q++ == '-';
+        const char* const expStart = q;
+        for (; q < last; ++q) {
+            const unsigned d = static_cast<unsigned char>(*q) - unsigned{'0'};
             if (d > 9) break;
             if (exponent < 100000) exponent = exponent * 10 + static_cast<int>(d);
         }
-        if (p == expStart) return false;
+        if (q > expStart) {
+            p = q;
+            negativeExponent = minus;
+        } else {
+            exponent = 0;
+        }
     }
-    if (p != last) return false;
 
     const int power = (negativeExponent ? -exponent : exponent) - fractionDigits;
     if (exact && mantissa <= kExactMantissa && power >= -22 && power <= 22) {
         const double m = static_cast<double>(mantissa);
         const double v = power < 0 ? m / kPow10[-power] : m * kPow10[power];
         out = negative ? -v : v;
-        return true;
+        return p;
     }
-    const std::string_view s(first, static_cast<std::size_t>(last - first));
-    return ParseByFromChars(s, negative, static_cast<std::size_t>(mantissaStart - first),
-                            static_cast<std::size_t>(mantissaEnd - first),
-                            markAt ? static_cast<std::size_t>(markAt - first) : std::string_view::npos,
-                            negativeExponent, out);
+    const std::string_view s(first, static_cast<std::size_t>(p - first));
+    const bool ok = ParseByFromChars(
+        s, negative, static_cast<std::size_t>(mantissaStart - first),
+        static_cast<std::size_t>(mantissaEnd - first),
+        markAt ? static_cast<std::size_t>(markAt - first) : std::string_view::npos, negativeExponent, out);
+    return ok ? p : nullptr;
+}
+
+// The whole text, blanks around it allowed; `out` is set only when the text is a number.
+bool ParseNumber(std::string_view text, char mark1, char mark2, double& out) noexcept {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    while (first < last && IsBlank(*first))
+        ++first;
+    while (last > first && IsBlank(last[-1]))
+        --last;
+    double v = 0;
+    if (ScanNumber(first, last, mark1, mark2, v) != last || first == last) return false;
+    out = v;
+    return true;
 }
 
 } // namespace
+
+const char* ReadNumberEitherMark(const char* first, const char* last, double& out) noexcept {
+    return ScanNumber(first, last, '.', ',', out);
+}
 
 bool TryStrToFloat(std::string_view text, char decimalSep, double& out) noexcept {
     return ParseNumber(text, decimalSep, decimalSep, out);
@@ -235,27 +357,6 @@ void ReadScientific(const char* p, const char* end, char* digits, int& nd, int& 
         e = e * 10 + (*p++ - '0');
     exp10 = negative ? -e : e;
 }
-
-constexpr std::uint64_t kPow10Int[20] = {1ULL,
-                                         10ULL,
-                                         100ULL,
-                                         1000ULL,
-                                         10000ULL,
-                                         100000ULL,
-                                         1000000ULL,
-                                         10000000ULL,
-                                         100000000ULL,
-                                         1000000000ULL,
-                                         10000000000ULL,
-                                         100000000000ULL,
-                                         1000000000000ULL,
-                                         10000000000000ULL,
-                                         100000000000000ULL,
-                                         1000000000000000ULL,
-                                         10000000000000000ULL,
-                                         100000000000000000ULL,
-                                         1000000000000000000ULL,
-                                         10000000000000000000ULL};
 
 constexpr char kDigitPairs[201] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"

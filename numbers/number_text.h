@@ -25,6 +25,11 @@ bool TryStrToFloat(std::string_view text, char decimalSep, double& out) noexcept
 // The same grammar with '.' or ',' as the decimal mark (at most one of them): what a cell of a
 // text table converts to once the cell reader has made both marks the system's separator.
 bool TryStrToFloatEitherMark(std::string_view text, double& out) noexcept;
+// The number by that grammar (no blanks) that begins at `first`: its end, or nullptr when none
+// begins there or it lies beyond the range of a double. `out` is then what
+// TryStrToFloatEitherMark gives for the text [first, end). For readers that meet the end of a
+// cell only by reading the number.
+const char* ReadNumberEitherMark(const char* first, const char* last, double& out) noexcept;
 
 // Signed 32-bit whole number: blanks, sign, decimal digits.
 int StrToInt(std::string_view text);

@@ -431,6 +431,19 @@ TEST(StrToFloat, GivesTheDoubleOfTheEarlierConversionForEveryText) {
         if (okEither) {
             ASSERT_EQ(std::bit_cast<std::uint64_t>(gotEither), std::bit_cast<std::uint64_t>(expectedEither));
         }
+        // Read from the start of the text, as a cell reader does: the number found is the one
+        // its text converts to, and a text that is a number without blanks is taken whole.
+        double read = 0;
+        const char* end = lab::ReadNumberEitherMark(text.data(), text.data() + text.size(), read);
+        if (end) {
+            const std::string_view taken(text.data(), static_cast<std::size_t>(end - text.data()));
+            double expectedRead = 0;
+            ASSERT_TRUE(ReferenceParse(taken, '.', ',', expectedRead)) << taken;
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(read), std::bit_cast<std::uint64_t>(expectedRead));
+        }
+        if (okEither && text.find_first_of(" \t") == std::string::npos) {
+            ASSERT_EQ(end, text.data() + text.size());
+        }
     }
 }
 

@@ -72,6 +72,27 @@ std::optional<std::string> ConvertLine(std::string_view line, char decimalSep, T
     return std::nullopt;
 }
 
+// The common line: seven numbers each ended by a tab (the last by a tab or the line's end),
+// no blanks. The end of each cell is met by reading its number, so the line is read once.
+// Any other line (blanks, a cell that is not a plain number, a long line) gives false, and
+// the row is then read cell by cell as above.
+bool ConvertPlainLine(std::string_view line, TrackRow& row) noexcept {
+    if (line.size() > kMaxLineChars) return false;
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    double v[kCellsRead];
+    for (int k = 0; k < kCellsRead; ++k) {
+        const char* e = lab::ReadNumberEitherMark(p, end, v[k]);
+        if (!e || (e != end && *e != kColumnSep) || (e == end && k + 1 < kCellsRead)) return false;
+        p = e + 1;
+    }
+    if (!IsTrajectoryNumber(v[1])) return false;
+    row.fill(0.0);
+    for (int k = 0; k < kCellsRead; ++k)
+        row[static_cast<std::size_t>(kCellColumn[k])] = v[k];
+    return true;
+}
+
 } // namespace
 
 TTabulka ReadTrackTable(const TextTable& text, char decimalSep, const std::string& fileName) {
@@ -90,7 +111,9 @@ TTabulka ReadTrackTable(const TextTable& text, char decimalSep, const std::strin
         const std::size_t from = 1 + data * t / threads;
         const std::size_t to = 1 + data * (t + 1) / threads;
         for (std::size_t i = from; i < to; ++i) {
-            if (auto message = ConvertLine(text.Line(i), decimalSep, table[i])) {
+            const std::string_view line = text.Line(i);
+            if (ConvertPlainLine(line, table[i])) continue;
+            if (auto message = ConvertLine(line, decimalSep, table[i])) {
                 errors[t] = LineError{i, std::move(*message)};
                 // Rows after a failure are never used; give them a defined value anyway.
                 for (std::size_t j = i + 1; j < to; ++j)
