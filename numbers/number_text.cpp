@@ -358,25 +358,26 @@ void ReadScientific(const char* p, const char* end, char* digits, int& nd, int& 
     exp10 = negative ? -e : e;
 }
 
-constexpr char kDigitPairs[201] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
+// The digit values of v < 10^8 as eight bytes, the first digit in the lowest byte: the
+// quotients by 10^4, 100 and 10 of every lane at once.
+inline std::uint64_t EightDigitBytes(std::uint32_t v) noexcept {
+    const std::uint64_t x = (v / 10000) | (static_cast<std::uint64_t>(v % 10000) << 32);
+    const std::uint64_t hundreds = ((x * 10486) >> 20) & 0x0000007F0000007FULL;
+    const std::uint64_t pairs = hundreds | ((x - hundreds * 100) << 16);
+    const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000FULL;
+    return tens | ((pairs - tens * 10) << 8);
+}
 
-// The fifteen decimal digits of 10^14 <= n < 10^15, two at a time.
-inline void WriteDigitPairs(char* out, std::uint64_t n) noexcept {
-    auto eight = [](char* o, std::uint32_t v) {
-        for (int i = 6; i >= 0; i -= 2) {
-            std::memcpy(o + i, kDigitPairs + 2 * (v % 100), 2);
-            v /= 100;
-        }
-    };
-    const auto high = static_cast<std::uint32_t>(n / 100000000); // seven digits
-    const auto low = static_cast<std::uint32_t>(n % 100000000);
-    char first[8];
-    eight(first, high);
-    std::memcpy(out, first + 1, 7);
-    eight(out + 7, low);
+// The fifteen digits of 10^14 <= n < 10^15 without their trailing zeros; returns how many.
+inline int WriteFifteenDigits(char* out, std::uint64_t n) noexcept {
+    constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
+    const std::uint64_t high = EightDigitBytes(static_cast<std::uint32_t>(n / 100000000)); // 0 + 7 digits
+    const std::uint64_t low = EightDigitBytes(static_cast<std::uint32_t>(n % 100000000));
+    const std::uint64_t h = (high | kZeros) >> 8, l = low | kZeros;
+    std::memcpy(out, &h, 7);
+    std::memcpy(out + 7, &l, 8);
+    if (low != 0) return 15 - std::countl_zero(low) / 8;
+    return 8 - std::countl_zero(high >> 8) / 8; // high >> 8 has a zero top byte
 }
 
 // The digits of the general format at fifteen digits, straight from the binary value.
@@ -388,6 +389,7 @@ inline void WriteDigitPairs(char* out, std::uint64_t n) noexcept {
 // Exact integer arithmetic: a = m / 2^s, a x 10^k = m x 10^k / 2^s with 10^14 <= it < 10^15;
 // a unit of the double's last place is 10^k in the numerator.
 bool FifteenDigitsDirect(double a, char* digits, int& nd, int& exp10) noexcept {
+    if constexpr (std::endian::native != std::endian::little) return false;
     if (!(a >= 1e-5 && a < 1e15)) return false;
     __extension__ using Wide = unsigned __int128;
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
@@ -410,10 +412,7 @@ bool FifteenDigitsDirect(double a, char* digits, int& nd, int& exp10) noexcept {
         } else if (n >= kPow10Int[15]) {
             ++d;
         } else {
-            WriteDigitPairs(digits, n);
-            nd = 15;
-            while (nd > 1 && digits[nd - 1] == '0')
-                --nd;
+            nd = WriteFifteenDigits(digits, n);
             exp10 = d;
             return true;
         }
@@ -423,19 +422,14 @@ bool FifteenDigitsDirect(double a, char* digits, int& nd, int& exp10) noexcept {
 
 } // namespace
 
-void AppendGeneral(std::string& out, double value, int precision, int expDigits, char decimalSep) {
-    if (std::isnan(value)) {
-        out += std::signbit(value) ? "-NAN" : "NAN";
-        return;
-    }
-    if (std::isinf(value)) {
-        out += value < 0 ? "-INF" : "INF";
-        return;
-    }
-    if (value == 0) {
-        out += '0';
-        return;
-    }
+char* WriteGeneral(char* out, double value, int precision, int expDigits, char decimalSep) noexcept {
+    auto put = [&](std::string_view text) {
+        std::memcpy(out, text.data(), text.size());
+        return out + text.size();
+    };
+    if (std::isnan(value)) return put(std::signbit(value) ? "-NAN" : "NAN");
+    if (std::isinf(value)) return put(value < 0 ? "-INF" : "INF");
+    if (value == 0) return put("0");
     if (precision < 1) precision = 1;
     if (precision > 15) precision = 15;
 
@@ -477,35 +471,31 @@ void AppendGeneral(std::string& out, double value, int precision, int expDigits,
     }
     const int e = exp10 + 1; // value = 0.d1d2... x 10^e
 
-    char buf[48];
-    char* q = buf;
+    char* q = out;
+    auto copy = [&q](const char* from, int count) {
+        std::memcpy(q, from, static_cast<std::size_t>(count));
+        q += count;
+    };
     if (std::signbit(value)) *q++ = '-';
     if (e >= -3 && e <= precision) {
         if (e <= 0) {
             *q++ = '0';
             *q++ = decimalSep;
-            for (int z = 0; z < -e; ++z)
-                *q++ = '0';
-            for (int k = 0; k < n; ++k)
-                *q++ = digits[k];
+            copy("000", -e);
+            copy(digits, n);
         } else if (n <= e) {
-            for (int k = 0; k < n; ++k)
-                *q++ = digits[k];
-            for (int z = n; z < e; ++z)
-                *q++ = '0';
+            copy(digits, n);
+            copy("000000000000000", e - n);
         } else {
-            for (int k = 0; k < e; ++k)
-                *q++ = digits[k];
+            copy(digits, e);
             *q++ = decimalSep;
-            for (int k = e; k < n; ++k)
-                *q++ = digits[k];
+            copy(digits + e, n - e);
         }
     } else {
         *q++ = digits[0];
         if (n > 1) {
             *q++ = decimalSep;
-            for (int k = 1; k < n; ++k)
-                *q++ = digits[k];
+            copy(digits + 1, n - 1);
         }
         *q++ = 'E';
         int x = e - 1;
@@ -517,10 +507,15 @@ void AppendGeneral(std::string& out, double value, int precision, int expDigits,
         const auto er = std::to_chars(eb, eb + sizeof eb, x);
         for (int z = static_cast<int>(er.ptr - eb); z < expDigits && z < 20; ++z)
             *q++ = '0';
-        for (const char* c = eb; c < er.ptr; ++c)
-            *q++ = *c;
+        copy(eb, static_cast<int>(er.ptr - eb));
     }
-    out.append(buf, static_cast<std::size_t>(q - buf));
+    return q;
+}
+
+void AppendGeneral(std::string& out, double value, int precision, int expDigits, char decimalSep) {
+    char buf[kMaxGeneralChars];
+    out.append(buf,
+               static_cast<std::size_t>(WriteGeneral(buf, value, precision, expDigits, decimalSep) - buf));
 }
 
 std::string FormatGeneral(double value, int precision, int expDigits, char decimalSep) {

@@ -43,6 +43,11 @@ std::string FormatGeneral(double value, int precision = 15, int expDigits = 0, c
 // Appends the same text to `out` without allocating a temporary (for bulk output).
 void AppendGeneral(std::string& out, double value, int precision = 15, int expDigits = 0,
                    char decimalSep = '.');
+// Writes the same text at `out`, which has room for kMaxGeneralChars characters, and returns
+// its end (for writers that fill a buffer of their own).
+inline constexpr int kMaxGeneralChars = 48;
+char* WriteGeneral(char* out, double value, int precision = 15, int expDigits = 0,
+                   char decimalSep = '.') noexcept;
 
 // The decimal separator the system's conventions use: the C library's LC_NUMERIC of the
 // user's environment (LC_ALL, LC_NUMERIC, LANG). Falls back to '.' when that locale is not

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <future>
+#include <string_view>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -25,7 +26,20 @@ void AppendRow(std::string& out, const TrackRow& row) {
     }
 }
 
-void Put(std::FILE* out, const std::string& text, const std::string& name) {
+// The longest text of one row with its line end.
+constexpr std::size_t kMaxRowChars = kColumnCount * (lab::kMaxGeneralChars + 1) + 2;
+
+char* WriteRow(char* out, const TrackRow& row) {
+    for (int c = 0; c < kColumnCount; ++c) {
+        if (c) *out++ = '\t';
+        out = lab::WriteGeneral(out, row[static_cast<std::size_t>(c)], 15, 0, '.');
+    }
+    *out++ = '\r';
+    *out++ = '\n';
+    return out;
+}
+
+void Put(std::FILE* out, std::string_view text, const std::string& name) {
     if (!text.empty() && std::fwrite(text.data(), 1, text.size(), out) != text.size())
         throw lab::PlatformError("Cannot write file \"" + name + "\". " + std::strerror(errno));
 }
@@ -56,7 +70,10 @@ void WriteTable(const TTabulka& table, std::FILE* out, const std::string& name, 
 
     // Blocks of rows are formatted on all threads while the block before is being written.
     const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
+    // Each thread's text of a block, and how much of its buffer it filled: the buffers keep
+    // their size from block to block, so that they are not cleared again each time.
     std::vector<std::string> parts[2] = {std::vector<std::string>(hw), std::vector<std::string>(hw)};
+    std::vector<std::size_t> filled[2] = {std::vector<std::size_t>(hw), std::vector<std::size_t>(hw)};
     std::size_t used[2] = {0, 0};
     std::future<void> writing;
     int slot = 0;
@@ -67,14 +84,16 @@ void WriteTable(const TTabulka& table, std::FILE* out, const std::string& name, 
         std::vector<std::string>& mine = parts[slot];
         auto format = [&](std::size_t t) {
             std::string& s = mine[t];
-            s.clear();
             const std::size_t from = blockStart + rows * t / threads,
                               to = blockStart + rows * (t + 1) / threads;
-            s.reserve((to - from) * 480);
+            // Written straight into the buffer; it grows while a whole row might not fit.
+            std::size_t at = 0;
+            s.resize(std::max(s.size(), (to - from) * 400 + kMaxRowChars));
             for (std::size_t r = from; r < to; ++r) {
-                AppendRow(s, table[r]);
-                s += "\r\n";
+                if (s.size() - at < kMaxRowChars) s.resize(s.size() * 2);
+                at = static_cast<std::size_t>(WriteRow(s.data() + at, table[r]) - s.data());
             }
+            filled[slot][t] = at;
         };
         if (threads == 1) {
             format(0);
@@ -89,7 +108,7 @@ void WriteTable(const TTabulka& table, std::FILE* out, const std::string& name, 
         if (writing.valid()) writing.get(); // the block before is out; its buffers are free again
         writing = std::async(std::launch::async, [&, slot] {
             for (std::size_t t = 0; t < used[slot]; ++t)
-                Put(out, parts[slot][t], name);
+                Put(out, std::string_view(parts[slot][t]).substr(0, filled[slot][t]), name);
         });
     }
     if (writing.valid()) writing.get();
