@@ -5,6 +5,7 @@
 // text and the process's peak resident memory (ru_maxrss, MiB) next to the file size.
 #include "pathscope/core/derived.h"
 #include "pathscope/core/track_file.h"
+#include "process_counters.h"
 
 #include <benchmark/benchmark.h>
 
@@ -77,6 +78,7 @@ void BM_ComputeDerived(benchmark::State& state) {
 // as a second load would.
 void BM_LoadAndDerive(benchmark::State& state) {
     const std::string path = TrackFilePath();
+    const bench_support::ProcessCounters process;
     for (auto _ : state) {
         pathscope::TextTable text;
         text.LoadFromFile(path);
@@ -87,6 +89,7 @@ void BM_LoadAndDerive(benchmark::State& state) {
         benchmark::DoNotOptimize(traj.data());
     }
     Report(state, FileBytes(path));
+    process.Report(state);
 }
 
 BENCHMARK(BM_ReadText)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -11,6 +11,7 @@
 #include "pathscope/views/histogram.h"
 #include "pathscope/views/selected_values.h"
 #include "pathscope/views/summary.h"
+#include "process_counters.h"
 
 #include <benchmark/benchmark.h>
 
@@ -78,6 +79,7 @@ void RefreshViewsComputations(benchmark::State& state) {
     SelectedValues selection;
     THistogram histogram;
     HistogramResults results;
+    const bench_support::ProcessCounters process;
     for (auto _ : state) {
         selection.Gather(track, col::AbsV, ctx);
         ComputeHistogram(selection, bins, histogram, results);
@@ -87,12 +89,14 @@ void RefreshViewsComputations(benchmark::State& state) {
         benchmark::DoNotOptimize(selection.trajectories());
     }
     state.counters["counted"] = results.CountedRows;
+    process.Report(state);
 }
 // Arguments: bins, points.
 BENCHMARK(RefreshViewsComputations)
     ->Args({20, 1000000})
     ->Args({100, 1000000})
     ->Args({1000, 1000000})
+    ->Args({100, 100000})
     ->Args({100, 10000000})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -1,22 +1,156 @@
 #!/usr/bin/env bash
-# Builds the benchmarks and runs them on a 1,000,000-point track file made by the sample-data
-# script (about 50 MB). Each benchmark runs in a process of its own, so that its peak-memory
-# counter shows what that benchmark alone needed.
+# Speed figures of the track analysis.
+#
+#   scripts/run-benchmarks.sh [--sizes 100k,1M,10M] [--yardstick] [--runs N] [--table-only]
+#                             [--no-build]
+#
+# Builds the benchmarks, makes the track files with the sample-data script (build/bench/,
+# about 50 bytes a point) and then
+#   1. runs every Google Benchmark program on the 1M file, each benchmark in a process of its
+#      own, so that its peak-memory counter shows what that benchmark alone needed (left out
+#      with --table-only);
+#   2. prints one table per size: load + derive (pathscope-batch FILE --trajectories as a
+#      whole process, start and exit included), the refresh of the views after a criterion
+#      change (RefreshViewsComputations) and the writing of the whole point table
+#      (BM_WritePointTable), each with wall time, CPU (user + system, all threads), peak memory
+#      and nanoseconds per point; beside them the plain pandas script a user would write
+#      instead (bench/pandas_derive.py). Whole-process figures are the median of N runs
+#      (default 3), the batch program and the pandas script taking turns.
+# --yardstick installs pandas for that column (scripts/install-deps.sh --yardstick); without
+# it the column is left out when pandas is missing. --no-build takes the programs as built. The machine's load (uptime) is printed
+# before and after: on a shared machine prefer CPU to wall time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-scripts/build.sh
-tracks=build/bench/tracks_1M.txt
-if [ ! -f "$tracks" ]; then
-  python3 tools/make_sample_tracks.py --points 1000000 -o "$tracks"
-fi
-export LAB_BENCH_TRACKS="$PWD/$tracks"
-for bench in build/bench/*_bench; do
-  for name in $("$bench" --benchmark_list_tests); do
-    "$bench" --benchmark_filter="^${name}\$" --benchmark_min_time=1 2>/dev/null | grep -E " (ns|us|ms|s) +[0-9.]+ (ns|us|ms|s) "
-  done
+
+sizes=1M
+runs=3
+yardstick=0
+table_only=0
+build=1
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --sizes) sizes=$2; shift 2 ;;
+    --sizes=*) sizes=${1#--sizes=}; shift ;;
+    --runs) runs=$2; shift 2 ;;
+    --yardstick) yardstick=1; shift ;;
+    --table-only) table_only=1; shift ;;
+    --no-build) build=0; shift ;;
+    *) echo "run-benchmarks.sh: unknown option $1" >&2; exit 2 ;;
+  esac
 done
-echo "3D view, one frame of a million segments (OpenGL under Xvfb):"
-xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/view3d_frame_glbench 2>/dev/null | grep -E "renderer| (ns|us|ms|s) +[0-9.]+ (ns|us|ms|s) "
-echo "pathscope-batch writing the whole point table:"
-/usr/bin/time -f "  %e s, peak %M KiB" build/bin/pathscope-batch "$tracks" -o build/bench/points_1M.txt
+
+if [ "$yardstick" = 1 ]; then scripts/install-deps.sh --yardstick; else scripts/install-deps.sh; fi
+if [ "$build" = 1 ]; then scripts/build.sh; fi
+build_dir=${LAB_BUILD_DIR:-build}
+mkdir -p "$build_dir/bench"
+
+points_of() {
+  case "$1" in
+    *k) echo $(( ${1%k} * 1000 )) ;;
+    *M) echo $(( ${1%M} * 1000000 )) ;;
+    *) echo "$1" ;;
+  esac
+}
+
+tracks_file() {
+  local n file
+  n=$(points_of "$1")
+  file="$build_dir/bench/tracks_$1.txt"
+  if [ ! -f "$file" ]; then
+    python3 tools/make_sample_tracks.py --points "$n" -o "$file"
+  fi
+  echo "$PWD/$file"
+}
+
+# The interpreter with pandas, if any (the system's python3 may differ from the one first on PATH).
+pandas_python=""
+for py in python3 /usr/bin/python3; do
+  if command -v "$py" >/dev/null 2>&1 && "$py" -c 'import pandas' 2>/dev/null; then
+    pandas_python=$py
+    break
+  fi
+done
+
+echo "load before: $(uptime)"
+
+if [ "$table_only" = 0 ]; then
+  export LAB_BENCH_TRACKS
+  LAB_BENCH_TRACKS=$(tracks_file 1M)
+  for bench in "$build_dir"/bench/*_bench; do
+    for name in $("$bench" --benchmark_list_tests); do
+      "$bench" --benchmark_filter="^${name}\$" --benchmark_min_time=1 2>/dev/null |
+        grep -E " (ns|us|ms|s) +[0-9.]+ (ns|us|ms|s) "
+    done
+  done
+  echo "3D view, one frame of a million segments (OpenGL under Xvfb):"
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$build_dir"/bench/view3d_frame_glbench 2>/dev/null |
+    grep -E "renderer| (ns|us|ms|s) +[0-9.]+ (ns|us|ms|s) "
+fi
+
+results=$(mktemp)
+trap 'rm -f "$results"' EXIT
+IFS=, read -r -a size_list <<<"$sizes"
+for size in "${size_list[@]}"; do
+  n=$(points_of "$size")
+  file=$(tracks_file "$size")
+  cat "$file" >/dev/null # into the page cache, so that every run reads it from memory
+  for ((run = 1; run <= runs; run++)); do
+    /usr/bin/time -f "$size batch %e %U %S %M" -o "$results" -a \
+      "$build_dir/bin/pathscope-batch" "$file" --trajectories >/dev/null
+    if [ -n "$pandas_python" ]; then
+      /usr/bin/time -f "$size pandas %e %U %S %M" -o "$results" -a \
+        "$pandas_python" bench/pandas_derive.py "$file" >/dev/null
+    fi
+  done
+  LAB_BENCH_TRACKS=$file "$build_dir/bench/views_bench" \
+    --benchmark_filter="^RefreshViewsComputations/100/$n/real_time\$" --benchmark_min_time=1 \
+    --benchmark_format=json 2>/dev/null |
+    python3 -c 'import json,sys; b=json.load(sys.stdin)["benchmarks"]
+for r in b: print(sys.argv[1], "refresh", r["real_time"]/1e3, r["cpu_ms"]/1e3, r["peak_MiB"]*1024)' "$size" \
+      >>"$results" || true
+  LAB_BENCH_TRACKS=$file "$build_dir/bench/batch_bench" \
+    --benchmark_filter='^BM_WritePointTable/real_time$' --benchmark_min_time=1 \
+    --benchmark_format=json 2>/dev/null |
+    python3 -c 'import json,sys; b=json.load(sys.stdin)["benchmarks"]
+for r in b: print(sys.argv[1], "write", r["real_time"]/1e3, r["cpu_ms"]/1e3, r["peak_MiB"]*1024)' "$size" \
+      >>"$results"
+done
+
+echo "load after: $(uptime)"
+[ -n "$pandas_python" ] || echo "(pandas is not installed: the pandas column is left out; --yardstick installs it)"
+
+python3 - "$results" "$sizes" <<'EOF'
+import statistics, sys
+rows = {}
+for line in open(sys.argv[1]):
+    f = line.split()
+    if len(f) == 6:  # /usr/bin/time: wall, user, system, peak KiB
+        size, what, wall, user, system, peak = f
+        cpu = float(user) + float(system)
+    elif len(f) == 5:  # benchmark: wall, cpu, peak KiB
+        size, what, wall, cpu, peak = f
+        cpu = float(cpu)
+    else:
+        continue
+    rows.setdefault((size, what), []).append((float(wall), cpu, float(peak)))
+
+def points(size):
+    return float(size[:-1]) * (1000 if size.endswith("k") else 1000000) if size[-1] in "kM" else float(size)
+
+names = {"batch": "load + derive (pathscope-batch --trajectories)", "refresh": "refresh of the views",
+         "write": "writing the point table", "pandas": "pandas script (load + derive)"}
+print()
+print("| points | task | wall | CPU | peak memory | wall ns/point | CPU ns/point |")
+print("|---|---|---|---|---|---|---|")
+for size in sys.argv[2].split(","):
+    for what in ("batch", "pandas", "refresh", "write"):
+        if (size, what) not in rows:
+            continue
+        r = rows[(size, what)]
+        wall = statistics.median(x[0] for x in r)
+        cpu = statistics.median(x[1] for x in r)
+        peak = statistics.median(x[2] for x in r) / 1024
+        n = points(size)
+        print(f"| {size} | {names[what]} | {wall:.3f} s | {cpu:.3f} s | {peak:.0f} MiB | "
+              f"{wall * 1e9 / n:.0f} | {cpu * 1e9 / n:.0f} |")
+EOF

@@ -334,6 +334,16 @@ std::string_view TextTable::Line(std::size_t i) const noexcept {
     return text_.substr(start, end - start);
 }
 
+void TextTable::Forget(std::size_t first, std::size_t last) noexcept {
+    if (first >= last || last > starts_.size()) return;
+    const std::size_t from = starts_[first];
+    const std::size_t to = last < starts_.size() ? starts_[last] : text_.size();
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto base = reinterpret_cast<std::uintptr_t>(text_.data());
+    const std::uintptr_t begin = (base + from + page - 1) / page * page, end = (base + to) / page * page;
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+}
+
 void TextTable::Clear() noexcept {
     Release();
     owned_.clear();

@@ -40,6 +40,11 @@ class TextTable {
     void Clear() noexcept;
     void Add(std::string_view line);
 
+    // Gives the memory of lines [first, last) back to the system as far as it fills whole
+    // pages: for a reader that reads them no more (their text is undefined afterwards). Lines
+    // of different ranges may be forgotten on several threads at once.
+    void Forget(std::size_t first, std::size_t last) noexcept;
+
     std::size_t size() const noexcept { return starts_.size(); }
     bool empty() const noexcept { return starts_.empty(); }
     // Line i without its line break.

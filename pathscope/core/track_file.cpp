@@ -92,10 +92,12 @@ bool ConvertPlainLine(std::string_view line, TrackRow& row) noexcept {
         row[static_cast<std::size_t>(kCellColumn[k])] = v[k];
     return true;
 }
+// Lines converted between two returns of their memory.
+constexpr std::size_t kLinesPerRelease = 32768;
 
-} // namespace
-
-TTabulka ReadTrackTable(const TextTable& text, char decimalSep, const std::string& fileName) {
+// Converts every line; with `release`, the memory of converted lines is given back as it goes.
+TTabulka ConvertLines(const TextTable& text, TextTable* release, char decimalSep,
+                      const std::string& fileName) {
     const std::size_t lines = text.size();
     if (lines < 2) throw lab::PlatformError("The file has no data line below its header", fileName, 0);
 
@@ -110,7 +112,12 @@ TTabulka ReadTrackTable(const TextTable& text, char decimalSep, const std::strin
     auto work = [&](std::size_t t) {
         const std::size_t from = 1 + data * t / threads;
         const std::size_t to = 1 + data * (t + 1) / threads;
+        std::size_t kept = from;
         for (std::size_t i = from; i < to; ++i) {
+            if (release && i - kept >= kLinesPerRelease) {
+                release->Forget(kept, i);
+                kept = i;
+            }
             const std::string_view line = text.Line(i);
             if (ConvertPlainLine(line, table[i])) continue;
             if (auto message = ConvertLine(line, decimalSep, table[i])) {
@@ -138,10 +145,22 @@ TTabulka ReadTrackTable(const TextTable& text, char decimalSep, const std::strin
     return table;
 }
 
+} // namespace
+
+TTabulka ReadTrackTable(const TextTable& text, char decimalSep, const std::string& fileName) {
+    return ConvertLines(text, nullptr, decimalSep, fileName);
+}
+
+TTabulka ReadTrackTable(TextTable&& text, char decimalSep, const std::string& fileName) {
+    TTabulka table = ConvertLines(text, &text, decimalSep, fileName);
+    text.Clear();
+    return table;
+}
+
 TTabulka LoadTrackFile(const std::string& path, char decimalSep) {
     TextTable text;
     text.LoadFromFile(path);
-    return ReadTrackTable(text, decimalSep, path);
+    return ReadTrackTable(std::move(text), decimalSep, path);
 }
 
 void AppendTrackTable(TTabulka& track, const TTabulka& added, const std::string& fileName) {
@@ -165,14 +184,37 @@ void AppendTrackTable(TTabulka& track, const TTabulka& added, const std::string&
     const std::size_t old = track.size();
     const std::size_t n = added.size();
     if (n < 2) return;
-    track.resize(old + n - 1);
-    for (std::size_t i = 1; i < n; ++i) {
-        TrackRow& row = track[old - 1 + i];
-        row = added[i];
-        row[col::Index] = o0 + added.at(i, col::Index);
-        row[col::Trajectory] = o1 + added.at(i, col::Trajectory);
-        row[col::Frame] = o2 + added.at(i, col::Frame);
+    // A new table whose rows are each written once, by the thread that copies them.
+    TTabulka joined = TTabulka::WithUnsetRows(old + n - 1);
+    const std::size_t rows = joined.size();
+    const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t threads = std::min<std::size_t>(hw, std::max<std::size_t>(1, rows / kLinesPerThread));
+    auto copy = [&](std::size_t t) {
+        const std::size_t from = rows * t / threads, to = rows * (t + 1) / threads;
+        for (std::size_t r = from; r < to; ++r) {
+            if (r < old) {
+                joined[r] = track[r];
+                continue;
+            }
+            const std::size_t i = r - old + 1;
+            TrackRow& row = joined[r];
+            row = added[i];
+            row[col::Index] = o0 + added.at(i, col::Index);
+            row[col::Trajectory] = o1 + added.at(i, col::Trajectory);
+            row[col::Frame] = o2 + added.at(i, col::Frame);
+        }
+    };
+    if (threads == 1) {
+        copy(0);
+    } else {
+        std::vector<std::thread> pool;
+        pool.reserve(threads);
+        for (std::size_t t = 0; t < threads; ++t)
+            pool.emplace_back(copy, t);
+        for (auto& th : pool)
+            th.join();
     }
+    track = std::move(joined);
 }
 
 } // namespace pathscope

@@ -23,6 +23,9 @@ inline constexpr double kMaxTrajectoryNumber = 10'000'000;
 // Rows for every line of `text` (row 0 for the header, all zero). Conversion runs on several
 // threads; the result and the reported error do not depend on their number.
 TTabulka ReadTrackTable(const TextTable& text, char decimalSep, const std::string& fileName);
+// The same for a text read no more afterwards: the memory of its lines is given back while
+// they are converted, so that the file and the table are not held whole at the same time.
+TTabulka ReadTrackTable(TextTable&& text, char decimalSep, const std::string& fileName);
 
 // Reads and converts a whole track file.
 TTabulka LoadTrackFile(const std::string& path, char decimalSep);

@@ -7,7 +7,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace pathscope {
@@ -123,6 +126,29 @@ TEST(ReadTrackTable, LargeFileConvertsEveryRow) {
     }
 }
 
+TEST(LoadTrackFile, GivesTheTableOfItsTextWhileGivingTheTextBack) {
+    // Large enough for every thread to give back some of the lines it has converted.
+    std::string text = kHeader;
+    for (int i = 1; i <= 400000; ++i)
+        text += std::to_string(i) + "\t" + std::to_string(1 + i / 37) + "\t" + std::to_string(i % 977) +
+                "\t" + std::to_string(i % 1000) + "." + std::to_string(i % 7) + "\t2,5\t3\t" +
+                std::to_string(i * 3) + "\n";
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("load_track_file_" + std::to_string(::getpid()) + ".txt"))
+            .string();
+    {
+        std::ofstream f(path, std::ios::binary);
+        f << text;
+    }
+    const TTabulka loaded = LoadTrackFile(path, '.');
+    std::filesystem::remove(path);
+    const TTabulka expected = Read(text);
+    ASSERT_EQ(loaded.size(), expected.size());
+    for (std::size_t r = 0; r < loaded.size(); ++r)
+        for (int c = 0; c < kColumnCount; ++c)
+            ASSERT_EQ(loaded.at(r, c), expected.at(r, c)) << "row " << r << " column " << c;
+}
+
 TEST(AppendTrackTable, ShiftsIndexTrajectoryAndFrame) {
     TTabulka track = Read(std::string(kHeader) + "7\t40\t100\t1\t1\t1\t1\n3\t12\t250\t1\t1\t1\t1\n");
     const TTabulka added = Read(std::string(kHeader) + "1\t1\t1\t5\t6\t7\t8\n2\t2\t5\t5\t6\t7\t8\n");
@@ -135,6 +161,34 @@ TEST(AppendTrackTable, ShiftsIndexTrajectoryAndFrame) {
     EXPECT_EQ(track.at(4, col::Frame), 255);
     EXPECT_EQ(track.at(4, col::XPixel), 5); // positions and m0 are not shifted
     EXPECT_EQ(track.at(4, col::M0), 8);
+}
+
+TEST(AppendTrackTable, LargeTablesJoinRowForRow) {
+    // Copied on several threads: every row of both tables in its place, the added ones shifted.
+    auto table = [](std::size_t rows, double salt) {
+        TTabulka t(rows + 1);
+        for (std::size_t r = 1; r <= rows; ++r)
+            for (int c = 0; c < kColumnCount; ++c)
+                t.at(r, c) = c == col::Trajectory ? double(1 + r / 40) : double(r) * 1000 + c + salt;
+        return t;
+    };
+    const TTabulka first = table(90000, 0.25), second = table(70000, 0.5);
+    TTabulka joined = first;
+    AppendTrackTable(joined, second, "b.txt");
+    ASSERT_EQ(joined.size(), first.size() + second.size() - 1);
+    const double o0 = first.at(90000, col::Index), o1 = first.at(90000, col::Trajectory),
+                 o2 = first.at(90000, col::Frame);
+    for (std::size_t r = 0; r < joined.size(); ++r) {
+        const bool added = r >= first.size();
+        const TrackRow& from = added ? second[r - first.size() + 1] : first[r];
+        for (int c = 0; c < kColumnCount; ++c) {
+            double expected = from[static_cast<std::size_t>(c)];
+            if (added && c == col::Index) expected += o0;
+            if (added && c == col::Trajectory) expected += o1;
+            if (added && c == col::Frame) expected += o2;
+            ASSERT_EQ(joined.at(r, c), expected) << "row " << r << " column " << c;
+        }
+    }
 }
 
 TEST(AppendTrackTable, RefusesTrajectoryNumbersBeyondTheLimitAndKeepsTheTable) {
