@@ -15,6 +15,9 @@
 #include <thread>
 #include <unistd.h>
 #include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace pathscope {
 namespace {
@@ -148,8 +151,17 @@ inline std::uint64_t BytesEqual(std::uint64_t word, unsigned char c) noexcept {
     return ~t & 0x8080808080808080ULL;
 }
 
-// The first byte in [p, end) equal to `a` or `b`, or `end`: eight bytes at a time.
+// The first byte in [p, end) equal to `a` or `b`, or `end`: sixteen or eight bytes at a time.
 inline const char* FindEither(const char* p, const char* end, char a, char b) noexcept {
+#if defined(__SSE2__)
+    const __m128i va = _mm_set1_epi8(a), vb = _mm_set1_epi8(b);
+    for (; end - p >= 16; p += 16) {
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const auto m = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(w, va), _mm_cmpeq_epi8(w, vb))));
+        if (m) return p + std::countr_zero(m);
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
         const auto ua = static_cast<unsigned char>(a), ub = static_cast<unsigned char>(b);
         for (; end - p >= 8; p += 8) {

@@ -30,10 +30,15 @@ bool AccumulateRowsInto(const TTabulka& table, std::size_t from, std::size_t to,
         }
         TrackRow& t = *target;
         const double n = r[col::Length];
-        for (int j = 0; j < col::Length; ++j) {
-            if (j == col::AngleV || j == col::AngleA || j == col::UpShare || j == col::DownShare) continue;
-            t[static_cast<std::size_t>(j)] += r[static_cast<std::size_t>(j)] / n;
-        }
+        // Columns 0-10, 12-15 and 17-18: three plain stretches, each a loop the compiler can
+        // take several columns at a time (every column still its own division and sum).
+        auto add = [&](int first, int last) {
+            for (int j = first; j <= last; ++j)
+                t[static_cast<std::size_t>(j)] += r[static_cast<std::size_t>(j)] / n;
+        };
+        add(0, col::AngleV - 1);
+        add(col::AngleV + 1, col::AngleA - 1);
+        add(col::AngleA + 1, col::UpShare - 1);
         t[col::Length] = n;
 
         const bool sameNext = i + 1 < table.size() && table.at(i + 1, col::Trajectory) == r[col::Trajectory];
