@@ -2,10 +2,12 @@
 
 #include "numbers/platform_error.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <langinfo.h>
@@ -156,35 +158,37 @@ inline int TakeDigits(const char*& p, const char* last, std::uint64_t& mantissa,
 }
 
 // The common shape, [-]digits[mark digits] with at most seven digits in each part and no
-// exponent, read a word at a time where the text goes on for eight bytes after each part;
-// nullptr otherwise (the caller then takes the general way). The mantissa is exact and below
-// 2^53, the power of ten exact: one rounding.
-inline const char* ScanPlainNumber(const char* p, const char* last, char mark1, char mark2,
-                                   double& out) noexcept {
+// exponent, read a word at a time where eight bytes can be loaded (up to `readable`, which is
+// not before `last`; the number ends by `last`); nullptr otherwise (the caller then takes the
+// general way). The mantissa is exact and below 2^53, the power of ten exact: one rounding.
+inline const char* ScanPlainNumber(const char* p, const char* last, const char* readable, char mark1,
+                                   char mark2, double& out) noexcept {
     if constexpr (std::endian::native != std::endian::little) return nullptr;
     const bool negative = p < last && *p == '-';
     if (negative) ++p;
-    if (last - p < 8) return nullptr;
+    if (readable - p < 8) return nullptr;
     std::uint64_t w;
     std::memcpy(&w, p, 8);
     std::uint64_t other = NonDigitBytes(w);
-    const int whole = other ? std::countr_zero(other) / 8 : 8;
-    if (whole == 0 || whole == 8) return nullptr;
+    const int whole =
+        static_cast<int>(std::min<std::ptrdiff_t>(other ? std::countr_zero(other) / 8 : 8, last - p));
+    if (whole <= 0 || whole == 8) return nullptr;
     std::uint64_t m = EightDigits((w - 0x3030303030303030ULL) << (8 * (8 - whole)));
     p += whole;
     int fraction = 0;
-    if (*p == mark1 || *p == mark2) {
+    if (p < last && (*p == mark1 || *p == mark2)) {
         ++p;
-        if (last - p < 8) return nullptr;
+        if (readable - p < 8) return nullptr;
         std::memcpy(&w, p, 8);
         other = NonDigitBytes(w);
-        fraction = other ? std::countr_zero(other) / 8 : 8;
+        fraction =
+            static_cast<int>(std::min<std::ptrdiff_t>(other ? std::countr_zero(other) / 8 : 8, last - p));
         if (fraction == 8) return nullptr;
         if (fraction > 0)
             m = m * kPow10Int[fraction] + EightDigits((w - 0x3030303030303030ULL) << (8 * (8 - fraction)));
         p += fraction;
     }
-    if (*p == 'E' || *p == 'e') return nullptr;
+    if (p < last && (*p == 'E' || *p == 'e')) return nullptr;
     const double v = fraction ? static_cast<double>(m) / kPow10[fraction] : static_cast<double>(m);
     out = negative ? -v : v;
     return p;
@@ -197,8 +201,9 @@ inline const char* ScanPlainNumber(const char* p, const char* last, char mark1, 
 // mantissa is an exact double and whose power of ten is exact are computed with one correctly
 // rounded operation; everything else goes through from_chars. Both give the correctly rounded
 // double, so the result does not depend on the path taken.
-const char* ScanNumber(const char* first, const char* last, char mark1, char mark2, double& out) noexcept {
-    if (const char* end = ScanPlainNumber(first, last, mark1, mark2, out)) return end;
+const char* ScanNumber(const char* first, const char* last, const char* readable, char mark1, char mark2,
+                       double& out) noexcept {
+    if (const char* end = ScanPlainNumber(first, last, readable, mark1, mark2, out)) return end;
     const char* p = first;
     bool negative = false;
     if (p < last && (*p == '+' || *p == '-')) negative = *p++ == '-';
@@ -272,7 +277,7 @@ bool ParseNumber(std::string_view text, char mark1, char mark2, double& out) noe
     while (last > first && IsBlank(last[-1]))
         --last;
     double v = 0;
-    if (ScanNumber(first, last, mark1, mark2, v) != last || first == last) return false;
+    if (ScanNumber(first, last, last, mark1, mark2, v) != last || first == last) return false;
     out = v;
     return true;
 }
@@ -280,7 +285,12 @@ bool ParseNumber(std::string_view text, char mark1, char mark2, double& out) noe
 } // namespace
 
 const char* ReadNumberEitherMark(const char* first, const char* last, double& out) noexcept {
-    return ScanNumber(first, last, '.', ',', out);
+    return ScanNumber(first, last, last, '.', ',', out);
+}
+
+const char* ReadNumberEitherMark(const char* first, const char* last, const char* readable,
+                                 double& out) noexcept {
+    return ScanNumber(first, last, readable, '.', ',', out);
 }
 
 bool TryStrToFloat(std::string_view text, char decimalSep, double& out) noexcept {

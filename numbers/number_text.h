@@ -30,6 +30,10 @@ bool TryStrToFloatEitherMark(std::string_view text, double& out) noexcept;
 // TryStrToFloatEitherMark gives for the text [first, end). For readers that meet the end of a
 // cell only by reading the number.
 const char* ReadNumberEitherMark(const char* first, const char* last, double& out) noexcept;
+// The same where the bytes up to `readable` (not before `last`) may be looked at, for a number
+// that ends a line inside a larger text: the number still ends by `last`.
+const char* ReadNumberEitherMark(const char* first, const char* last, const char* readable,
+                                 double& out) noexcept;
 
 // Signed 32-bit whole number: blanks, sign, decimal digits.
 int StrToInt(std::string_view text);

@@ -444,6 +444,16 @@ TEST(StrToFloat, GivesTheDoubleOfTheEarlierConversionForEveryText) {
         if (okEither && text.find_first_of(" \t") == std::string::npos) {
             ASSERT_EQ(end, text.data() + text.size());
         }
+        // The number of the first `cut` characters is the same when the rest may be looked at.
+        const std::size_t cut = static_cast<std::size_t>(r.Below(static_cast<int>(text.size()) + 1));
+        double shortRead = 0, longRead = 0;
+        const char* shortEnd = lab::ReadNumberEitherMark(text.data(), text.data() + cut, shortRead);
+        const char* longEnd =
+            lab::ReadNumberEitherMark(text.data(), text.data() + cut, text.data() + text.size(), longRead);
+        ASSERT_EQ(longEnd, shortEnd) << "cut at " << cut;
+        if (shortEnd) {
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(longRead), std::bit_cast<std::uint64_t>(shortRead));
+        }
     }
 }
 

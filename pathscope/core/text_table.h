@@ -49,6 +49,8 @@ class TextTable {
     bool empty() const noexcept { return starts_.empty(); }
     // Line i without its line break.
     std::string_view Line(std::size_t i) const noexcept;
+    // All lines with their breaks, one text: a reader may look past the end of a line.
+    std::string_view Text() const noexcept { return text_; }
 
   private:
     void Own();     // makes the text a string of our own (before it is changed)

@@ -76,13 +76,13 @@ std::optional<std::string> ConvertLine(std::string_view line, char decimalSep, T
 // no blanks. The end of each cell is met by reading its number, so the line is read once.
 // Any other line (blanks, a cell that is not a plain number, a long line) gives false, and
 // the row is then read cell by cell as above.
-bool ConvertPlainLine(std::string_view line, TrackRow& row) noexcept {
+bool ConvertPlainLine(std::string_view line, const char* readable, TrackRow& row) noexcept {
     if (line.size() > kMaxLineChars) return false;
     const char* p = line.data();
     const char* const end = p + line.size();
     double v[kCellsRead];
     for (int k = 0; k < kCellsRead; ++k) {
-        const char* e = lab::ReadNumberEitherMark(p, end, v[k]);
+        const char* e = lab::ReadNumberEitherMark(p, end, readable, v[k]);
         if (!e || (e != end && *e != kColumnSep) || (e == end && k + 1 < kCellsRead)) return false;
         p = e + 1;
     }
@@ -109,6 +109,8 @@ TTabulka ConvertLines(const TextTable& text, TextTable* release, char decimalSep
     const std::size_t threads = std::min<std::size_t>(hw, std::max<std::size_t>(1, data / kLinesPerThread));
     std::vector<std::optional<LineError>> errors(threads);
 
+    // The lines lie in one text: a number at the end of a line may be read a word at a time.
+    const char* const readable = text.Text().data() + text.Text().size();
     auto work = [&](std::size_t t) {
         const std::size_t from = 1 + data * t / threads;
         const std::size_t to = 1 + data * (t + 1) / threads;
@@ -119,7 +121,7 @@ TTabulka ConvertLines(const TextTable& text, TextTable* release, char decimalSep
                 kept = i;
             }
             const std::string_view line = text.Line(i);
-            if (ConvertPlainLine(line, table[i])) continue;
+            if (ConvertPlainLine(line, readable, table[i])) continue;
             if (auto message = ConvertLine(line, decimalSep, table[i])) {
                 errors[t] = LineError{i, std::move(*message)};
                 // Rows after a failure are never used; give them a defined value anyway.
