@@ -201,9 +201,18 @@ inline const char* ScanPlainNumber(const char* p, const char* last, const char* 
 // mantissa is an exact double and whose power of ten is exact are computed with one correctly
 // rounded operation; everything else goes through from_chars. Both give the correctly rounded
 // double, so the result does not depend on the path taken.
-const char* ScanNumber(const char* first, const char* last, const char* readable, char mark1, char mark2,
-                       double& out) noexcept {
+const char* ScanGeneralNumber(const char* first, const char* last, char mark1, char mark2,
+                              double& out) noexcept;
+
+// The common shape first, on a short path of its own; everything else the general way.
+inline const char* ScanNumber(const char* first, const char* last, const char* readable, char mark1,
+                              char mark2, double& out) noexcept {
     if (const char* end = ScanPlainNumber(first, last, readable, mark1, mark2, out)) return end;
+    return ScanGeneralNumber(first, last, mark1, mark2, out);
+}
+
+[[gnu::noinline]] const char* ScanGeneralNumber(const char* first, const char* last, char mark1, char mark2,
+                                                double& out) noexcept {
     const char* p = first;
     bool negative = false;
     if (p < last && (*p == '+' || *p == '-')) negative = *p++ == '-';
