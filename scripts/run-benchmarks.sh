@@ -126,13 +126,13 @@ for line in open(sys.argv[1]):
     f = line.split()
     if len(f) == 6:  # /usr/bin/time: wall, user, system, peak KiB
         size, what, wall, user, system, peak = f
-        cpu = float(user) + float(system)
+        user, system = float(user), float(system)
     elif len(f) == 5:  # benchmark: wall, cpu, peak KiB
         size, what, wall, cpu, peak = f
-        cpu = float(cpu)
+        user, system = float(cpu), None
     else:
         continue
-    rows.setdefault((size, what), []).append((float(wall), cpu, float(peak)))
+    rows.setdefault((size, what), []).append((float(wall), user, system, float(peak)))
 
 def points(size):
     return float(size[:-1]) * (1000 if size.endswith("k") else 1000000) if size[-1] in "kM" else float(size)
@@ -148,9 +148,14 @@ for size in sys.argv[2].split(","):
             continue
         r = rows[(size, what)]
         wall = statistics.median(x[0] for x in r)
-        cpu = statistics.median(x[1] for x in r)
-        peak = statistics.median(x[2] for x in r) / 1024
+        cpu = statistics.median(x[1] + (x[2] or 0) for x in r)
+        peak = statistics.median(x[3] for x in r) / 1024
         n = points(size)
-        print(f"| {size} | {names[what]} | {wall:.3f} s | {cpu:.3f} s | {peak:.0f} MiB | "
+        # The system's share apart: on a shared or virtual machine it varies most.
+        split = ""
+        if r[0][2] is not None:
+            split = (f" (user {statistics.median(x[1] for x in r):.2f}"
+                     f" + system {statistics.median(x[2] for x in r):.2f})")
+        print(f"| {size} | {names[what]} | {wall:.3f} s | {cpu:.3f} s{split} | {peak:.0f} MiB | "
               f"{wall * 1e9 / n:.0f} | {cpu * 1e9 / n:.0f} |")
 EOF
