@@ -1,5 +1,6 @@
 #include "numbers/number_text.h"
 
+#include "numbers/plain_number.h"
 #include "numbers/platform_error.h"
 
 #include <algorithm>
@@ -101,23 +102,6 @@ inline bool IsDigitChar(char c) {
     return static_cast<unsigned>(static_cast<unsigned char>(c) - unsigned{'0'}) <= 9;
 }
 
-// The bytes of a word that are not the digits 0-9: the high bit of each such byte set.
-inline std::uint64_t NonDigitBytes(std::uint64_t w) noexcept {
-    constexpr std::uint64_t kHigh = 0x8080808080808080ULL, kLow = 0x7F7F7F7F7F7F7F7FULL;
-    const std::uint64_t low = w & kLow;
-    const std::uint64_t above = low + 0x4646464646464646ULL;           // high bit: low >= ':'
-    const std::uint64_t below = (0x2F2F2F2F2F2F2F2FULL | kHigh) - low; // high bit: low <= '/'
-    return (w | above | below) & kHigh;
-}
-
-// The value of eight digit bytes (0-9 each, the first in the lowest byte).
-inline std::uint64_t EightDigits(std::uint64_t d) noexcept {
-    d = d * 10 + (d >> 8);
-    return (((d & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
-            (((d >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
-           32;
-}
-
 // Takes the digits at p into the mantissa, as many as it holds (kMantissaDigits in all); the
 // digits beyond make the reading inexact. Returns the digits taken. Where eight bytes are at
 // hand, up to eight digits are read at once.
@@ -129,12 +113,12 @@ inline int TakeDigits(const char*& p, const char* last, std::uint64_t& mantissa,
         if (last - p >= 8) {
             std::uint64_t w;
             std::memcpy(&w, p, 8);
-            const std::uint64_t other = NonDigitBytes(w);
+            const std::uint64_t other = plain::NonDigitBytes(w);
             const int n = other ? std::countr_zero(other) / 8 : 8;
             if (n > 0 && n < 8 && n <= kMantissaDigits - significant) {
                 // The digits moved to the top, zeros (leading zeros) below them.
                 const std::uint64_t d = (w - 0x3030303030303030ULL) << (8 * (8 - n));
-                mantissa = m * kPow10Int[n] + EightDigits(d);
+                mantissa = m * kPow10Int[n] + plain::EightDigits(d);
                 p += n;
                 return n;
             }
@@ -157,43 +141,6 @@ inline int TakeDigits(const char*& p, const char* last, std::uint64_t& mantissa,
     return taken;
 }
 
-// The common shape, [-]digits[mark digits] with at most seven digits in each part and no
-// exponent, read a word at a time where eight bytes can be loaded (up to `readable`, which is
-// not before `last`; the number ends by `last`); nullptr otherwise (the caller then takes the
-// general way). The mantissa is exact and below 2^53, the power of ten exact: one rounding.
-inline const char* ScanPlainNumber(const char* p, const char* last, const char* readable, char mark1,
-                                   char mark2, double& out) noexcept {
-    if constexpr (std::endian::native != std::endian::little) return nullptr;
-    const bool negative = p < last && *p == '-';
-    if (negative) ++p;
-    if (readable - p < 8) return nullptr;
-    std::uint64_t w;
-    std::memcpy(&w, p, 8);
-    std::uint64_t other = NonDigitBytes(w);
-    const int whole =
-        static_cast<int>(std::min<std::ptrdiff_t>(other ? std::countr_zero(other) / 8 : 8, last - p));
-    if (whole <= 0 || whole == 8) return nullptr;
-    std::uint64_t m = EightDigits((w - 0x3030303030303030ULL) << (8 * (8 - whole)));
-    p += whole;
-    int fraction = 0;
-    if (p < last && (*p == mark1 || *p == mark2)) {
-        ++p;
-        if (readable - p < 8) return nullptr;
-        std::memcpy(&w, p, 8);
-        other = NonDigitBytes(w);
-        fraction =
-            static_cast<int>(std::min<std::ptrdiff_t>(other ? std::countr_zero(other) / 8 : 8, last - p));
-        if (fraction == 8) return nullptr;
-        if (fraction > 0)
-            m = m * kPow10Int[fraction] + EightDigits((w - 0x3030303030303030ULL) << (8 * (8 - fraction)));
-        p += fraction;
-    }
-    if (p < last && (*p == 'E' || *p == 'e')) return nullptr;
-    const double v = fraction ? static_cast<double>(m) / kPow10[fraction] : static_cast<double>(m);
-    out = negative ? -v : v;
-    return p;
-}
-
 // The grammar of the system's conversion with either of two decimal marks, in one pass over
 // the text, read from `first` without blanks: returns the end of the number that begins there
 // (an exponent mark without digits is not part of it), or nullptr when no number begins there
@@ -207,7 +154,7 @@ const char* ScanGeneralNumber(const char* first, const char* last, char mark1, c
 // The common shape first, on a short path of its own; everything else the general way.
 inline const char* ScanNumber(const char* first, const char* last, const char* readable, char mark1,
                               char mark2, double& out) noexcept {
-    if (const char* end = ScanPlainNumber(first, last, readable, mark1, mark2, out)) return end;
+    if (const char* end = plain::ReadPlainNumber(first, last, readable, mark1, mark2, out)) return end;
     return ScanGeneralNumber(first, last, mark1, mark2, out);
 }
 
@@ -297,10 +244,11 @@ const char* ReadNumberEitherMark(const char* first, const char* last, double& ou
     return ScanNumber(first, last, last, '.', ',', out);
 }
 
-const char* ReadNumberEitherMark(const char* first, const char* last, const char* readable,
-                                 double& out) noexcept {
-    return ScanNumber(first, last, readable, '.', ',', out);
+namespace detail {
+const char* ReadGeneralNumberEitherMark(const char* first, const char* last, double& out) noexcept {
+    return ScanGeneralNumber(first, last, '.', ',', out);
 }
+} // namespace detail
 
 bool TryStrToFloat(std::string_view text, char decimalSep, double& out) noexcept {
     return ParseNumber(text, decimalSep, decimalSep, out);

@@ -13,6 +13,8 @@
 // notation for -3 <= e <= p, otherwise d1 sep d2... "E" [-] exponent padded to d digits.
 // Zero prints "0"; NaN prints "NAN" and infinity "INF", each with "-" when the sign bit is set.
 
+#include "numbers/plain_number.h"
+
 #include <string>
 #include <string_view>
 
@@ -31,9 +33,16 @@ bool TryStrToFloatEitherMark(std::string_view text, double& out) noexcept;
 // cell only by reading the number.
 const char* ReadNumberEitherMark(const char* first, const char* last, double& out) noexcept;
 // The same where the bytes up to `readable` (not before `last`) may be looked at, for a number
-// that ends a line inside a larger text: the number still ends by `last`.
-const char* ReadNumberEitherMark(const char* first, const char* last, const char* readable,
-                                 double& out) noexcept;
+// that ends a line inside a larger text: the number still ends by `last`. Inline for bulk
+// readers: the common shape is read on the spot, any other text the general way.
+namespace detail {
+const char* ReadGeneralNumberEitherMark(const char* first, const char* last, double& out) noexcept;
+}
+inline const char* ReadNumberEitherMark(const char* first, const char* last, const char* readable,
+                                        double& out) noexcept {
+    if (const char* end = plain::ReadPlainNumber(first, last, readable, '.', ',', out)) return end;
+    return detail::ReadGeneralNumberEitherMark(first, last, out);
+}
 
 // Signed 32-bit whole number: blanks, sign, decimal digits.
 int StrToInt(std::string_view text);
