@@ -401,7 +401,8 @@ char* WriteGeneral(char* out, double value, int precision, int expDigits, char d
     if (precision > 15) precision = 15;
 
     const double a = std::fabs(value);
-    char digits[24];
+    // Room for a sixteen-byte copy from any digit on (see below).
+    char digits[32] = {};
     int nd = 0, exp10 = 0;
     int n = 0;
     if (precision == 15 && FifteenDigitsDirect(a, digits, nd, exp10)) {
@@ -438,9 +439,14 @@ char* WriteGeneral(char* out, double value, int precision, int expDigits, char d
     }
     const int e = exp10 + 1; // value = 0.d1d2... x 10^e
 
+    // Pieces of at most fifteen characters are copied sixteen bytes at a time (one move; the
+    // bytes after a piece are written over by the next or lie beyond the text's end, within
+    // the kMaxGeneralChars the caller provides).
+    static constexpr char kZeros[16] = {'0', '0', '0', '0', '0', '0', '0', '0',
+                                        '0', '0', '0', '0', '0', '0', '0', '0'};
     char* q = out;
     auto copy = [&q](const char* from, int count) {
-        std::memcpy(q, from, static_cast<std::size_t>(count));
+        std::memcpy(q, from, 16);
         q += count;
     };
     if (std::signbit(value)) *q++ = '-';
@@ -448,11 +454,11 @@ char* WriteGeneral(char* out, double value, int precision, int expDigits, char d
         if (e <= 0) {
             *q++ = '0';
             *q++ = decimalSep;
-            copy("000", -e);
+            copy(kZeros, -e);
             copy(digits, n);
         } else if (n <= e) {
             copy(digits, n);
-            copy("000000000000000", e - n);
+            copy(kZeros, e - n);
         } else {
             copy(digits, e);
             *q++ = decimalSep;
@@ -470,7 +476,7 @@ char* WriteGeneral(char* out, double value, int precision, int expDigits, char d
             *q++ = '-';
             x = -x;
         }
-        char eb[8];
+        char eb[16] = {};
         const auto er = std::to_chars(eb, eb + sizeof eb, x);
         for (int z = static_cast<int>(er.ptr - eb); z < expDigits && z < 20; ++z)
             *q++ = '0';

@@ -58,7 +58,7 @@ void AppendGeneral(std::string& out, double value, int precision = 15, int expDi
                    char decimalSep = '.');
 // Writes the same text at `out`, which has room for kMaxGeneralChars characters, and returns
 // its end (for writers that fill a buffer of their own).
-inline constexpr int kMaxGeneralChars = 48;
+inline constexpr int kMaxGeneralChars = 64;
 char* WriteGeneral(char* out, double value, int precision = 15, int expDigits = 0,
                    char decimalSep = '.') noexcept;
 
