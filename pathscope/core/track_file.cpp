@@ -2,6 +2,7 @@
 
 #include "numbers/number_text.h"
 #include "numbers/platform_error.h"
+#include "pathscope/core/row_chunks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -191,8 +192,10 @@ void AppendTrackTable(TTabulka& track, const TTabulka& added, const std::string&
     const std::size_t rows = joined.size();
     const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
     const std::size_t threads = std::min<std::size_t>(hw, std::max<std::size_t>(1, rows / kLinesPerThread));
-    auto copy = [&](std::size_t t) {
-        const std::size_t from = rows * t / threads, to = rows * (t + 1) / threads;
+    std::vector<std::size_t> bounds(threads + 1);
+    for (std::size_t t = 0; t <= threads; ++t)
+        bounds[t] = rows * t / threads;
+    detail::ForEachChunk(bounds, [&](std::size_t, std::size_t from, std::size_t to) {
         for (std::size_t r = from; r < to; ++r) {
             if (r < old) {
                 joined[r] = track[r];
@@ -205,17 +208,7 @@ void AppendTrackTable(TTabulka& track, const TTabulka& added, const std::string&
             row[col::Trajectory] = o1 + added.at(i, col::Trajectory);
             row[col::Frame] = o2 + added.at(i, col::Frame);
         }
-    };
-    if (threads == 1) {
-        copy(0);
-    } else {
-        std::vector<std::thread> pool;
-        pool.reserve(threads);
-        for (std::size_t t = 0; t < threads; ++t)
-            pool.emplace_back(copy, t);
-        for (auto& th : pool)
-            th.join();
-    }
+    });
     track = std::move(joined);
 }
 
