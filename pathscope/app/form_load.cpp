@@ -153,7 +153,8 @@ void TForm1::LoadTrackFile() {
     // The caption and the summary name the file of the data on screen: a rejected file is not
     // remembered.
     const QString name = QDir::toNativeSeparators(file);
-    TTabulka table = ReadTrackTable(data, DecimalSep(), name.toStdString());
+    // The file's text is given back as its lines are converted.
+    TTabulka table = ReadTrackTable(std::move(data), DecimalSep(), name.toStdString());
     // Every parameter is converted before the track table is replaced, so that a bad edit
     // leaves the previous data whole.
     const DerivedParams params = ReadDerivedParams();
@@ -187,7 +188,7 @@ void TForm1::AppendTrackFile() {
     data.LoadFromFile(LocalPath(file));
     StepProgress();
     const QString name = QDir::toNativeSeparators(file);
-    const TTabulka added = ReadTrackTable(data, DecimalSep(), name.toStdString());
+    const TTabulka added = ReadTrackTable(std::move(data), DecimalSep(), name.toStdString());
     const DerivedParams params = ReadDerivedParams();
     // Leaves the track table as it was when the shifted trajectory numbers do not fit.
     session_.AppendTrackTable(added, name.toStdString());
