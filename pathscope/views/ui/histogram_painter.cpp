@@ -23,11 +23,19 @@ void OutlinedRect(QPainter& painter, const PixelRect& r, const QColor& fill) {
 
 } // namespace
 
-void PaintHistogram(QPainter& painter, const HistogramPicture& picture) {
-    OutlinedRect(painter, {0, 0, picture.width, picture.height}, kArea);
+void PaintHistogramBars(QPainter& painter, const HistogramPicture& picture) {
     for (const PixelRect& bar : picture.bars)
         OutlinedRect(painter, bar, kBar);
-    if (picture.limeX) painter.fillRect(QRect(*picture.limeX, 0, 1, picture.height), kPickedBin);
+}
+
+void PaintPickedBin(QPainter& painter, int x, int top, int height) {
+    painter.fillRect(QRect(x, top, 1, height), kPickedBin);
+}
+
+void PaintHistogram(QPainter& painter, const HistogramPicture& picture) {
+    OutlinedRect(painter, {0, 0, picture.width, picture.height}, kArea);
+    PaintHistogramBars(painter, picture);
+    if (picture.limeX) PaintPickedBin(painter, *picture.limeX, 0, picture.height);
 }
 
 QImage HistogramImage(const HistogramPicture& picture) {

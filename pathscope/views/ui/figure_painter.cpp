@@ -1,0 +1,164 @@
+#include "pathscope/views/ui/figure_painter.h"
+
+#include "pathscope/views/figure_axes.h"
+#include "pathscope/views/histogram_picture.h"
+#include "pathscope/views/ui/histogram_painter.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace pathscope {
+namespace {
+
+constexpr int kTextUnits = 12;
+constexpr double kTickUnits = 6;
+constexpr double kGapUnits = 4;
+constexpr double kLineUnits = 1;
+// The histogram's picture keeps its highest bar this many pixels below its top edge.
+constexpr int kHistogramHeadroom = 5;
+
+const QColor kInk(0, 0, 0);
+const QColor kPaper(255, 255, 255);
+
+struct Axis {
+    AxisTicks ticks;
+    std::vector<QString> labels;
+};
+
+Axis MakeAxis(const FigureAxis& a, char decimalSep) {
+    Axis axis{NiceTicks(a.low, a.high), {}};
+    for (double v : axis.ticks.values)
+        axis.labels.push_back(QString::fromStdString(TickLabel(v, axis.ticks.step, decimalSep)));
+    return axis;
+}
+
+// Position of `v` along [from, from + length] for an axis drawn over [low, high]; NaN where the
+// axis is no range.
+double Along(double v, const AxisTicks& t, double from, double length) {
+    return from + (v - t.low) / (t.high - t.low) * length;
+}
+
+// The part of the plot box the data ranges lie over, in whole units; the whole box where an
+// axis has no usable range.
+QRect DataRect(const QRect& box, const FigureSpec& spec, const Axis& x, const Axis& y) {
+    QRect data = box;
+    if (x.ticks.step > 0) {
+        const double l = std::round(Along(spec.x.low, x.ticks, box.left(), box.width()));
+        const double r = std::round(Along(spec.x.high, x.ticks, box.left(), box.width()));
+        data.setLeft(static_cast<int>(l));
+        data.setRight(static_cast<int>(r) - 1);
+    }
+    if (y.ticks.step > 0) {
+        const double bottom = box.top() + box.height();
+        const double t = std::round(bottom - Along(spec.y.high, y.ticks, 0, box.height()));
+        const double b = std::round(bottom - Along(spec.y.low, y.ticks, 0, box.height()));
+        data.setTop(static_cast<int>(t));
+        data.setBottom(static_cast<int>(b) - 1);
+    }
+    return data;
+}
+
+} // namespace
+
+void PaintFigure(QPainter& painter, QSizeF canvas, const FigureSpec& spec) {
+    painter.save();
+    painter.fillRect(QRectF(QPointF(0, 0), canvas), kPaper);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(kTextUnits);
+    painter.setFont(font);
+    const QFontMetricsF metrics(font);
+    const double textHeight = metrics.height();
+
+    const Axis x = MakeAxis(spec.x, spec.decimalSep);
+    const Axis y = MakeAxis(spec.y, spec.decimalSep);
+    double yLabelWidth = 0;
+    for (const QString& l : y.labels)
+        yLabelWidth = std::max(yLabelWidth, metrics.horizontalAdvance(l));
+    const double lastXLabel = x.labels.empty() ? 0 : metrics.horizontalAdvance(x.labels.back());
+
+    const double left = kGapUnits + textHeight + kGapUnits + yLabelWidth + kGapUnits + kTickUnits;
+    const double bottom = kTickUnits + kGapUnits + textHeight + kGapUnits + textHeight + kGapUnits;
+    const double top = textHeight / 2 + kGapUnits;
+    const double right = std::max(2 * kGapUnits, lastXLabel / 2 + kGapUnits);
+    const QRect box(static_cast<int>(std::ceil(left)), static_cast<int>(std::ceil(top)),
+                    static_cast<int>(std::floor(canvas.width() - left - right)),
+                    static_cast<int>(std::floor(canvas.height() - top - bottom)));
+    if (box.width() < 2 || box.height() < 2) {
+        painter.restore();
+        return;
+    }
+    const QRectF boxF(box.left(), box.top(), box.width(), box.height());
+
+    if (spec.paintPlot) {
+        painter.save();
+        painter.setClipRect(box);
+        spec.paintPlot(painter, DataRect(box, spec, x, y), box);
+        painter.restore();
+    }
+
+    QPen pen(kInk, kLineUnits, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const double half = kLineUnits / 2;
+    painter.drawRect(boxF.adjusted(half, half, -half, -half));
+
+    // Ticks outside the box: the picture inside stays as the screen shows it.
+    for (std::size_t i = 0; i < x.ticks.values.size(); ++i) {
+        const double px = Along(x.ticks.values[i], x.ticks, boxF.left(), boxF.width());
+        const double tickX = std::clamp(px, boxF.left() + half, boxF.right() - half);
+        painter.drawLine(QLineF(tickX, boxF.bottom(), tickX, boxF.bottom() + kTickUnits));
+        const double w = metrics.horizontalAdvance(x.labels[i]);
+        painter.drawText(QRectF(px - w / 2 - kGapUnits, boxF.bottom() + kTickUnits + kGapUnits,
+                                w + 2 * kGapUnits, textHeight),
+                         Qt::AlignHCenter | Qt::AlignTop, x.labels[i]);
+    }
+    for (std::size_t i = 0; i < y.ticks.values.size(); ++i) {
+        const double py = boxF.bottom() - Along(y.ticks.values[i], y.ticks, 0, boxF.height());
+        const double tickY = std::clamp(py, boxF.top() + half, boxF.bottom() - half);
+        painter.drawLine(QLineF(boxF.left() - kTickUnits, tickY, boxF.left(), tickY));
+        painter.drawText(QRectF(boxF.left() - kTickUnits - kGapUnits - yLabelWidth - kGapUnits,
+                                py - textHeight / 2, yLabelWidth + kGapUnits, textHeight),
+                         Qt::AlignRight | Qt::AlignVCenter, y.labels[i]);
+    }
+
+    // Captions: the horizontal quantity under its tick labels, the vertical one turned to read
+    // upwards beside its labels.
+    painter.drawText(QRectF(boxF.left(), canvas.height() - kGapUnits - textHeight, boxF.width(), textHeight),
+                     Qt::AlignHCenter | Qt::AlignTop, spec.x.caption);
+    painter.save();
+    painter.translate(kGapUnits, boxF.bottom());
+    painter.rotate(-90);
+    painter.drawText(QRectF(0, 0, boxF.height(), textHeight), Qt::AlignHCenter | Qt::AlignTop,
+                     spec.y.caption);
+    painter.restore();
+    painter.restore();
+}
+
+FigureSpec HistogramFigure(const THistogram& histogram, const HistogramResults& results, int selectedBin,
+                           const QString& quantityCaption, const QString& countCaption, char decimalSep) {
+    FigureSpec spec;
+    spec.x = {results.HistogramMin, results.HistogramMax, quantityCaption};
+    spec.y = {0, static_cast<double>(results.PeakCount), countCaption};
+    spec.decimalSep = decimalSep;
+    spec.paintPlot = [histogram, results, selectedBin, decimalSep](QPainter& painter, const QRect& data,
+                                                                   const QRect& box) {
+        // The picture of the data rectangle's width, its headroom above the rectangle, so that
+        // the highest bar reaches the top of the count axis.
+        const HistogramPicture picture = PictureOfHistogram(histogram, results, selectedBin, data.width(),
+                                                            data.height() + kHistogramHeadroom, decimalSep);
+        painter.save();
+        painter.translate(data.left(), data.top() - kHistogramHeadroom);
+        PaintHistogramBars(painter, picture);
+        painter.restore();
+        if (picture.limeX) PaintPickedBin(painter, data.left() + *picture.limeX, box.top(), box.height());
+    };
+    return spec;
+}
+
+} // namespace pathscope

@@ -1,0 +1,51 @@
+#pragma once
+// A figure for a report or a paper: a picture of the program inside a pair of axes, with ticks
+// at nice values (see figure_axes.h), their labels and the captions of both quantities.
+//
+// The figure is laid out in figure units, a quarter of a millimetre on paper: a 120 x 90 mm
+// figure is 480 x 360 units, and a PNG is scaled so that its default size shows the same
+// layout. Texts are 12 units high (3 mm), lines and outlines one unit wide. Everything is drawn
+// as rectangles, lines and text, so that a vector device keeps it as such.
+//
+// The picture itself is drawn by the caller's plot painter, with the same code as the picture
+// on screen: it gets the rectangle over which the axes' data ranges lie and the plot box the
+// axes enclose (wider than that rectangle where the ticks widened an axis).
+
+#include "pathscope/views/histogram.h"
+
+#include <QRect>
+#include <QSizeF>
+#include <QString>
+
+#include <functional>
+
+class QPainter;
+
+namespace pathscope {
+
+inline constexpr double kFigureUnitsPerMillimetre = 4;
+
+struct FigureAxis {
+    double low = 0, high = 0; // the data range the plot painter's picture spans
+    QString caption;          // the quantity, in the language in force
+};
+
+// `data`: x.low at its left edge, x.high at its right, y.low at its bottom, y.high at its top.
+using PlotPainter = std::function<void(QPainter& painter, const QRect& data, const QRect& box)>;
+
+struct FigureSpec {
+    FigureAxis x, y;
+    PlotPainter paintPlot;
+    char decimalSep = '.';
+};
+
+// Draws the whole figure over (0, 0, canvas) in figure units onto the painter (which maps
+// figure units to its device), white behind. A canvas too small for the axes is left white.
+void PaintFigure(QPainter& painter, QSizeF canvas, const FigureSpec& spec);
+
+// The histogram as Image1 shows it, with the quantity along the horizontal axis and the counts
+// up the vertical one. The highest bar reaches the top of the count axis.
+FigureSpec HistogramFigure(const THistogram& histogram, const HistogramResults& results, int selectedBin,
+                           const QString& quantityCaption, const QString& countCaption, char decimalSep);
+
+} // namespace pathscope
