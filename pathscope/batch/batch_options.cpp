@@ -270,6 +270,30 @@ const OptionSpec kOptions[] = {
          return std::string();
      },
      "--outdir needs a folder"},
+    {"--figure", 1, "FILE",
+     "with --histogram: draw the histogram as a figure with axes into\nFILE instead of writing its table; "
+     "the type follows the\nsuffix: .png, .svg or .pdf",
+     [](Values v, std::string_view n, BatchOptions& o) {
+         const std::optional<FigureFormat> format = FigureFormatOfPath(v[0]);
+         if (!format)
+             return std::string(n) + ": '" + v[0] +
+                    "' is no figure type: the file must end in .png, .svg or .pdf";
+         FigureRequest figure;
+         figure.path = v[0];
+         figure.format = *format;
+         o.figure = figure;
+         return std::string();
+     },
+     "--figure needs a file name"},
+    {"--figure-size", 1, "WxH",
+     "size of the figure: pixels for .png (default 1172x1156, four\ntimes the histogram on screen), "
+     "millimetres for .svg and .pdf\n(default 120x90)",
+     [](Values v, std::string_view, BatchOptions& o) {
+         // Checked against the type once the whole command line is read.
+         o.figureSizeText = v[0];
+         return std::string();
+     }},
+    {"--correlation", 2, "COLX COLY", "", nullptr},
 };
 
 std::string NeedsValues(const OptionSpec& o) {
@@ -344,7 +368,10 @@ ParseResult ParseBatchArguments(const std::vector<std::string>& args) {
             return result;
         }
         result.error = spec->apply(Values(args).subspan(i + 1, count), spec->name, o);
-        if (!result.error.empty()) return result;
+        if (!result.error.empty()) {
+            result.usageHint = spec->name != "--figure";
+            return result;
+        }
         i += count;
     }
     if (o.files.empty())
@@ -364,6 +391,19 @@ ParseResult ParseBatchArguments(const std::vector<std::string>& args) {
             "--selected, --histogram or --summary";
     else if (!o.outDir.empty() && !o.exportSelection && !o.bigParticles)
         result.error = "--outdir goes with --export-selection or --big-particles";
+    else if (!o.figureSizeText.empty() && !o.figure)
+        result.error = "--figure-size goes with --figure";
+    else if (o.figure && !o.histogram)
+        result.error = "--figure goes with --histogram";
+    else if (o.figure && !o.outputPath.empty())
+        result.error = "--figure names the file it writes; -o goes with the tables";
+    else if (o.figure && !o.figureSizeText.empty()) {
+        o.figure->size = ParseFigureSize(o.figureSizeText, o.figure->format);
+        if (!o.figure->size)
+            result.error =
+                "--figure-size: '" + o.figureSizeText + "' is not WxH in " +
+                (IsVectorFormat(o.figure->format) ? "millimetres up to 2000" : "whole pixels up to 20000");
+    }
     if (result.error.empty()) result.options = std::move(o);
     return result;
 }

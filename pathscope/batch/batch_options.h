@@ -8,6 +8,7 @@
 
 #include "pathscope/core/derived.h"
 #include "pathscope/post/smoothing.h"
+#include "pathscope/views/figure_format.h"
 
 #include <optional>
 #include <string>
@@ -78,6 +79,14 @@ struct RadiiRequest {
     double particleDensity = 0;
 };
 
+// --figure FILE: the histogram drawn as a figure instead of its table; the type follows the
+// file's suffix.
+struct FigureRequest {
+    std::string path;
+    FigureFormat format = FigureFormat::Png;
+    std::optional<FigureSize> size; // --figure-size WxH; empty: the type's default
+};
+
 struct BatchOptions {
     std::vector<std::string> files;
     DerivedParams derived;     // --scale, --dt, --turn OX OY
@@ -100,6 +109,8 @@ struct BatchOptions {
     std::optional<SmoothingRequest> smooth; // --smooth L K: the views read the smoothed tables
     std::optional<RadiiRequest> radii;      // --radii MU RHOHE RHOP: radii into columns 15 and 30
     std::optional<RadialRequest> radial;    // --radial X0 Y0: the views read the radial table
+    std::optional<FigureRequest> figure;    // --figure FILE [--figure-size WxH]
+    std::string figureSizeText;             // --figure-size as given, read once the type is known
     // Where the language table may be, in order (the summary's captions are its English
     // column); not part of the command line.
     std::vector<std::string> languageTables;
@@ -110,6 +121,9 @@ struct ParseResult {
     std::string error;                   // otherwise the one-line reason
     bool help = false;                   // --help was asked for
     bool version = false;                // --version was asked for
+    // The usage is no help with this error (a figure type the program does not write): the
+    // message alone is shown.
+    bool usageHint = true;
 };
 
 ParseResult ParseBatchArguments(const std::vector<std::string>& args);

@@ -37,7 +37,8 @@ constexpr FallbackText kFallbackTexts[] = {{app::lang_row::WindowCaption, "Paths
                                            {app::lang_row::SummaryDeviation, "Standard deviation"},
                                            {app::lang_row::SummaryAll, "All"},
                                            {app::lang_row::SummaryBelow, "Below the split"},
-                                           {app::lang_row::SummaryAbove, "At or above the split"}};
+                                           {app::lang_row::SummaryAbove, "At or above the split"},
+                                           {app::lang_row::BinCountPrefix, "Count"}};
 
 class Captions {
   public:
@@ -256,7 +257,14 @@ std::string DescribeFailure(const std::string& text, const std::string& file, lo
     return s;
 }
 
-int RunBatch(const BatchOptions& options, std::FILE* out, std::string& error) {
+FigureSize DefaultBatchFigureSize(FigureFormat format) {
+    constexpr double kHistogramWidth = 293, kHistogramHeight = 289; // Image1 on the window
+    if (IsVectorFormat(format)) return kDefaultFigureMillimetres;
+    return {kHistogramWidth * kDefaultFigureScreenFactor, kHistogramHeight * kDefaultFigureScreenFactor};
+}
+
+int RunBatch(const BatchOptions& options, std::FILE* out, std::string& error,
+             const FigureWriter& writeFigure) {
     try {
         TrackSession session;
         // The masks first: a missing or damaged mask file ends the run before a long load.
@@ -285,6 +293,22 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::string& error) {
 
         if (options.exportSelection || options.bigParticles) {
             WriteExports(session, options);
+        } else if (options.figure) {
+            if (!writeFigure) {
+                error = "--figure: this build of the program draws no figures";
+                return kExitFailure;
+            }
+            const HistogramRequest& h = *options.histogram;
+            session.ComputeHistogram(h.column, h.bins);
+            HistogramFigureJob job;
+            job.path = options.figure->path;
+            job.format = options.figure->format;
+            job.size = options.figure->size.value_or(DefaultBatchFigureSize(job.format));
+            job.histogram = &session.Histogram();
+            job.results = session.HistogramState();
+            job.quantityCaption = kQuantityLabels[static_cast<std::size_t>(h.column - col::FirstQuantity)];
+            job.countCaption = Captions(options.languageTables).Text(app::lang_row::BinCountPrefix);
+            writeFigure(job);
         } else if (options.histogram) {
             PutLines(
                 HistogramLines(session, *options.histogram, QuantityName(options, options.histogram->column)),

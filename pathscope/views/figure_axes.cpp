@@ -51,7 +51,7 @@ Multiples Within(double low, double high, const Step& s) {
 
 } // namespace
 
-AxisTicks NiceTicks(double low, double high) {
+AxisTicks NiceTicks(double low, double high, double smallestStep) {
     AxisTicks t;
     t.low = low;
     t.high = high;
@@ -66,6 +66,13 @@ AxisTicks NiceTicks(double low, double high) {
     Multiples coarseMultiples = Within(low, high, coarse);
     for (;;) {
         const Step fine = coarse.Finer();
+        if (fine.Value() < smallestStep) {
+            if (coarseMultiples.Count() < 1) return t;
+            t.step = coarse.Value();
+            for (double i = coarseMultiples.first; i <= coarseMultiples.last; ++i)
+                t.values.push_back(coarse.Multiple(i));
+            return t;
+        }
         const Multiples m = Within(low, high, fine);
         if (m.Count() >= kFewestTicks) {
             if (m.Count() <= kMostTicks) {

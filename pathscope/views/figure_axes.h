@@ -12,6 +12,9 @@
 // or a width beyond the largest double - gives no ticks; the axis then spans [low, high] as
 // given, and drawing it shows no tick marks.
 //
+// An axis of whole things (counts) takes no step below `smallestStep`: a range of fewer than
+// four of them gets a tick at each (0 .. 1 counts: ticks 0 and 1).
+//
 // Tick values are i x m x 10^k with whole i and m, formed so that each is the double nearest
 // its decimal value: labels print as "0.6", never "0.6000000000000001".
 
@@ -26,7 +29,7 @@ struct AxisTicks {
     std::vector<double> values;
 };
 
-AxisTicks NiceTicks(double low, double high);
+AxisTicks NiceTicks(double low, double high, double smallestStep = 0);
 
 // The label of a tick in the general number format with the decimal separator in force;
 // a value that is zero within a millionth of the step prints as "0".

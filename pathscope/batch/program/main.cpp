@@ -3,9 +3,13 @@
 #include "pathscope/app/model/data_paths.h"
 #include "pathscope/batch/batch_options.h"
 #include "pathscope/batch/batch_run.h"
+#ifdef LAB_BATCH_FIGURES
+#include "pathscope/batch/figure/offscreen_figures.h"
+#endif
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,7 +26,8 @@ int main(int argc, char** argv) {
         return kExitOk;
     }
     if (!parsed.options) {
-        std::fprintf(stderr, "pathscope-batch: %s\nTry 'pathscope-batch --help'.\n", parsed.error.c_str());
+        std::fprintf(stderr, "pathscope-batch: %s\n", parsed.error.c_str());
+        if (parsed.usageHint) std::fputs("Try 'pathscope-batch --help'.\n", stderr);
         return kExitUsage;
     }
     // The language table where the window looks for it: the current folder, beside the
@@ -33,7 +38,12 @@ int main(int argc, char** argv) {
          pathscope::app::DataFileCandidates(pathscope::app::kLanguageTableName, programFolder))
         options.languageTables.push_back(place.string());
     std::string error;
+#ifdef LAB_BATCH_FIGURES
+    OffscreenFigures figures;
+    const int status = RunBatch(options, stdout, error, std::ref(figures));
+#else
     const int status = RunBatch(options, stdout, error);
+#endif
     if (status != kExitOk) std::fprintf(stderr, "pathscope-batch: %s\n", error.c_str());
     return status;
 }

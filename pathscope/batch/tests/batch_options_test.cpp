@@ -66,6 +66,13 @@ TEST(ParseBatchArguments, EachOptionSetsItsValues) {
          [](const BatchOptions& o) {
              return o.summary->column == 5 && o.summary->bins == 20 && o.summary->splitBin == 3;
          }},
+        {"--figure-size 800x600 --histogram 5 3 --figure a.PNG f",
+         [](const BatchOptions& o) {
+             return o.figure->path == "a.PNG" && o.figure->format == FigureFormat::Png &&
+                    o.figure->size->width == 800 && o.figure->size->height == 600;
+         }},
+        {"--histogram 5 3 --figure b.pdf f",
+         [](const BatchOptions& o) { return o.figure->format == FigureFormat::Pdf && !o.figure->size; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -111,9 +118,10 @@ TEST(ParseBatchArguments, HelpWinsAndListsEveryOfferedOption) {
     EXPECT_TRUE(ParseBatchArguments(Words("--scale x --help")).help);
     EXPECT_TRUE(ParseBatchArguments(Words("--scale x --version")).version);
     for (const char* name :
-         {"--scale",   "--dt",     "--turn",  "--shape",  "--trajectories", "-o",         "--min-length",
-          "--max-m0",  "--frames", "--range", "--masks",  "--mask",         "--selected", "--histogram",
-          "--summary", "--smooth", "--radii", "--radial", "--help",         "--version"})
+         {"--scale",      "--dt",          "--turn",    "--shape",  "--trajectories", "-o",
+          "--min-length", "--max-m0",      "--frames",  "--range",  "--masks",        "--mask",
+          "--selected",   "--histogram",   "--summary", "--smooth", "--radii",        "--radial",
+          "--figure",     "--figure-size", "--help",    "--version"})
         EXPECT_NE(BatchUsage().find(std::string("  ") + name + " "), std::string::npos) << name;
 }
 

@@ -1,5 +1,6 @@
 // pathscope-batch end to end: the program is run on small track files and its output read back.
 #include "pathscope/batch/batch_options.h"
+#include "pathscope/batch/tests/batch_runner.h"
 #include "pathscope/masks/mask_file.h"
 #include "pathscope/post/radii.h"
 
@@ -14,40 +15,11 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
 
-const std::string kFixtures = std::string(LAB_BATCH_FIXTURES) + "/";
-
-struct BatchRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
-// Runs the program with `args`, in the folder `workingFolder` when one is given.
-BatchRun RunBatch(const std::string& args, const std::string& workingFolder = {}) {
-    const std::string errPath = std::filesystem::temp_directory_path() / "pathscope_batch_test_err.txt";
-    const std::string cd = workingFolder.empty() ? std::string() : "cd '" + workingFolder + "' && ";
-    const std::string cmd = cd + std::string(LAB_BATCH_EXE) + " " + args + " 2>" + errPath;
-    BatchRun r;
-    std::FILE* p = popen(cmd.c_str(), "r");
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
-        r.out.append(buf, n);
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    r.err = Slurp(errPath);
-    return r;
-}
+using namespace pathscope::batch::testing;
 
 std::vector<std::vector<std::string>> Cells(const std::string& text) {
     std::vector<std::vector<std::string>> rows;

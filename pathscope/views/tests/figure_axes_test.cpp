@@ -73,6 +73,24 @@ TEST(NiceTicks, EveryRangeOfADecadeGetsFourToEightTicks) {
     }
 }
 
+TEST(NiceTicks, CountsTakeWholeSteps) {
+    struct Case {
+        const char* name;
+        double high;
+        Texts labels;
+    };
+    const Case cases[] = {
+        {"one count", 1, {"0", "1"}},
+        {"two counts", 2, {"0", "1", "2"}},
+        {"three counts", 3, {"0", "1", "2", "3"}},
+        {"seventeen counts", 17, {"0", "5", "10", "15"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Labels(NiceTicks(0, c.high, 1)), c.labels);
+    }
+}
+
 TEST(NiceTicks, NoRangeGivesNoTicks) {
     struct Case {
         const char* name;

@@ -32,7 +32,7 @@ struct Axis {
 };
 
 Axis MakeAxis(const FigureAxis& a, char decimalSep) {
-    Axis axis{NiceTicks(a.low, a.high), {}};
+    Axis axis{NiceTicks(a.low, a.high, a.smallestStep), {}};
     for (double v : axis.ticks.values)
         axis.labels.push_back(QString::fromStdString(TickLabel(v, axis.ticks.step, decimalSep)));
     return axis;
@@ -140,23 +140,26 @@ void PaintFigure(QPainter& painter, QSizeF canvas, const FigureSpec& spec) {
     painter.restore();
 }
 
-FigureSpec HistogramFigure(const THistogram& histogram, const HistogramResults& results, int selectedBin,
-                           const QString& quantityCaption, const QString& countCaption, char decimalSep) {
+FigureSpec HistogramFigure(const THistogram& histogram, const HistogramResults& results,
+                           std::optional<int> pickedBin, const QString& quantityCaption,
+                           const QString& countCaption, char decimalSep) {
     FigureSpec spec;
-    spec.x = {results.HistogramMin, results.HistogramMax, quantityCaption};
-    spec.y = {0, static_cast<double>(results.PeakCount), countCaption};
+    spec.x = {results.HistogramMin, results.HistogramMax, 0, quantityCaption};
+    spec.y = {0, static_cast<double>(results.PeakCount), 1, countCaption};
     spec.decimalSep = decimalSep;
-    spec.paintPlot = [histogram, results, selectedBin, decimalSep](QPainter& painter, const QRect& data,
-                                                                   const QRect& box) {
+    spec.paintPlot = [histogram, results, pickedBin, decimalSep](QPainter& painter, const QRect& data,
+                                                                 const QRect& box) {
         // The picture of the data rectangle's width, its headroom above the rectangle, so that
         // the highest bar reaches the top of the count axis.
-        const HistogramPicture picture = PictureOfHistogram(histogram, results, selectedBin, data.width(),
-                                                            data.height() + kHistogramHeadroom, decimalSep);
+        const HistogramPicture picture =
+            PictureOfHistogram(histogram, results, pickedBin.value_or(0), data.width(),
+                               data.height() + kHistogramHeadroom, decimalSep);
         painter.save();
         painter.translate(data.left(), data.top() - kHistogramHeadroom);
         PaintHistogramBars(painter, picture);
         painter.restore();
-        if (picture.limeX) PaintPickedBin(painter, data.left() + *picture.limeX, box.top(), box.height());
+        if (pickedBin && picture.limeX)
+            PaintPickedBin(painter, data.left() + *picture.limeX, box.top(), box.height());
     };
     return spec;
 }

@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -27,6 +28,7 @@ inline constexpr double kFigureUnitsPerMillimetre = 4;
 
 struct FigureAxis {
     double low = 0, high = 0; // the data range the plot painter's picture spans
+    double smallestStep = 0;  // 1 for an axis of counts: no ticks between whole numbers
     QString caption;          // the quantity, in the language in force
 };
 
@@ -44,8 +46,10 @@ struct FigureSpec {
 void PaintFigure(QPainter& painter, QSizeF canvas, const FigureSpec& spec);
 
 // The histogram as Image1 shows it, with the quantity along the horizontal axis and the counts
-// up the vertical one. The highest bar reaches the top of the count axis.
-FigureSpec HistogramFigure(const THistogram& histogram, const HistogramResults& results, int selectedBin,
-                           const QString& quantityCaption, const QString& countCaption, char decimalSep);
+// up the vertical one. The highest bar reaches the top of the count axis. The picked bin's line
+// is drawn where a bin is picked (the window always has one; the batch has none).
+FigureSpec HistogramFigure(const THistogram& histogram, const HistogramResults& results,
+                           std::optional<int> pickedBin, const QString& quantityCaption,
+                           const QString& countCaption, char decimalSep);
 
 } // namespace pathscope

@@ -158,8 +158,8 @@ void FigureTest::pictureLiesWhereTheAxesPutItsRange() {
     QFETCH(bool, dataIsBox);
     QFETCH(bool, leftEdgesMeet);
     FigureSpec spec;
-    spec.x = {xLow, xHigh, QStringLiteral("x")};
-    spec.y = {0, 10, QStringLiteral("y")};
+    spec.x = {xLow, xHigh, 0, QStringLiteral("x")};
+    spec.y = {0, 10, 0, QStringLiteral("y")};
     QRect data, box;
     int calls = 0;
     spec.paintPlot = [&](QPainter&, const QRect& d, const QRect& b) {
