@@ -43,6 +43,16 @@ inline constexpr int WindowLength = 69;   // the smoothing's window length refus
 inline constexpr int Passes = 70;         // the smoothing's number of passes refused
 inline constexpr int EqualDensities = 71; // no radius: the densities are equal
 inline constexpr int NoRadiusConstant = 72;
+// Figures of the pictures: the context menu's item and the Save figure dialog.
+inline constexpr int SaveFigure = 73; // "Save figure…" on Image1's context menu
+inline constexpr int FigureDialogTitle = 74;
+inline constexpr int FigureFileType = 75;
+inline constexpr int FigureWidth = 76;
+inline constexpr int FigureHeight = 77;
+inline constexpr int FigurePixels = 78; // the unit of a PNG's size
+inline constexpr int FigureMillimetres = 79;
+inline constexpr int FigureSave = 80; // goes on to the choice of the file
+inline constexpr int FigureCancel = 81;
 } // namespace lang_row
 
 enum class LanguageAction {
@@ -107,8 +117,21 @@ inline constexpr LanguageStep kLanguageSteps[] = {
     {LanguageAction::CopyQuantityLists, -1, "RadioGroup2"},
 };
 
+// The rows of the figures' texts, with the English text shown where the language table has none.
+struct FigureText {
+    int row;
+    std::string_view english;
+};
+inline constexpr FigureText kFigureTexts[] = {
+    {lang_row::SaveFigure, "Save figure…"},  {lang_row::FigureDialogTitle, "Save figure"},
+    {lang_row::FigureFileType, "File type"}, {lang_row::FigureWidth, "Width"},
+    {lang_row::FigureHeight, "Height"},      {lang_row::FigurePixels, "pixels"},
+    {lang_row::FigureMillimetres, "mm"},     {lang_row::FigureSave, "Save…"},
+    {lang_row::FigureCancel, "Cancel"},
+};
+
 // Every row of a caption the program reads, ascending, each once (the rows of messages are
-// listed in own_messages.h).
+// listed in own_messages.h, those of the figures in kFigureTexts).
 std::vector<int> LanguageRowsRead();
 
 } // namespace pathscope::app

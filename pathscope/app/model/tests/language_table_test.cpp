@@ -48,6 +48,20 @@ TEST_F(ShippedLanguageTable, TextsReadTheSameWithEitherDecimalMark) {
     }
 }
 
+// The figures' texts: one in every language, the English column as the built-in text, and no
+// decimal mark in any (an ellipsis is one character).
+TEST_F(ShippedLanguageTable, FigureTextsInEveryLanguage) {
+    for (const FigureText& t : kFigureTexts) {
+        SCOPED_TRACE(std::string(t.english));
+        for (int language = 0; language < 3; ++language) {
+            EXPECT_FALSE(Cell(language, t.row, '.').empty());
+            EXPECT_EQ(Cell(language, t.row, '.'), Cell(language, t.row, ','));
+        }
+        EXPECT_EQ(Cell(2, t.row, '.'), t.english);
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(ShippedLanguageTable, LanguageNamesAndErrorPrefix) {
     EXPECT_EQ(Cell(0, 2, '.'), "Česky");
     EXPECT_EQ(Cell(2, 4, '.'), "English");
