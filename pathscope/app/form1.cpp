@@ -470,6 +470,7 @@ void TForm1::ConnectHandlers() {
     ConnectExports();
     ConnectMaskEditor();
     ConnectPostProcessing();
+    ConnectFigures();
 }
 
 } // namespace pathscope::app

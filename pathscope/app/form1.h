@@ -17,6 +17,7 @@
 //   form_masks.cpp       the mask file and the mask editor
 //   form_post.cpp        smoothing, radial coordinates, radii of sedimenting particles
 //   form_view3d.cpp      the 3D view, its panel and mouse, the colour scale under the histogram
+//   form_figures.cpp     "Save figure…" on the pictures: figures with axes as PNG, SVG, PDF
 
 #include "pathscope/core/derived.h"
 #include "pathscope/core/text_table.h"
@@ -30,6 +31,7 @@
 #include "pathscope/views/color_scale.h"
 #include "pathscope/views/correlation_picture.h"
 #include "pathscope/views/exports.h"
+#include "pathscope/views/ui/save_figure_dialog.h"
 
 #include <QMainWindow>
 #include <QSet>
@@ -42,6 +44,7 @@
 #include <string>
 #include <utility>
 
+class QAction;
 class QCheckBox;
 class QDockWidget;
 class QFrame;
@@ -81,6 +84,9 @@ struct TForm1Options {
     std::function<QString(const QString& startDir)> chooseFile;
     // Shows a message to the user and waits for it to be read. Empty: a message box.
     std::function<void(const QString& text)> showMessage;
+    // Shows the Save figure dialog and waits for its answer: whether it was accepted (its
+    // Choice() then holds the file). Empty: the dialog shown over the window.
+    std::function<bool(SaveFigureDialog& dialog)> runFigureDialog;
 };
 
 class TForm1 : public QMainWindow {
@@ -381,6 +387,19 @@ class TForm1 : public QMainWindow {
     void Image2MouseUp(int x, int y, Qt::MouseButton button);
     void Image2DblClick();
 
+    // form_figures.cpp
+    // The pictures' context menus with "Save figure…".
+    void ConnectFigures();
+    // The menus' texts in the language in force (the English ones without a language table).
+    void ShowFigureTexts(int language);
+    QString FigureCaption(int row, int language) const;
+    void ShowFigureMenu(QWidget* picture, QAction* saveFigure, const QPoint& at);
+    // Asks for a figure's file, type and size (the dialog starts in the folder of the last
+    // figure); empty when the user cancels.
+    std::optional<FigureChoice> AskForFigure(QSize screenPixels, std::vector<FigureFormat> formats,
+                                             const QString& baseName);
+    void SaveImage1Figure();
+
     TrackSession session_;
     CorrelationRanges correlationRanges_; // of the last drawing; the mouse read-out uses them
     TextTables Tables;
@@ -403,6 +422,7 @@ class TForm1 : public QMainWindow {
     View3DCamera camera_;
     bool ColourByQuantity = false; // CheckBox3
     ColorScale colorScale_;
+    QAction* image1Figure_ = nullptr; // "Save figure…" on Image1
 };
 
 } // namespace pathscope::app

@@ -92,6 +92,7 @@ void TForm1::ApplyLanguage(int language) {
     // The panels' title bars follow the buttons that open them.
     Panel2->setWindowTitle(Button11->text());
     Panel4->setWindowTitle(Button13->text());
+    ShowFigureTexts(language);
 }
 
 void TForm1::RadioGroup1Click(int index) {

@@ -83,6 +83,10 @@ TForm1& FormHarness::Start(char decimalSep) {
         return dialogAnswers.isEmpty() ? QString() : dialogAnswers.takeFirst();
     };
     o.showMessage = [this](const QString& text) { messages << text; };
+    o.runFigureDialog = [this](SaveFigureDialog& dialog) {
+        ++figureDialogCalls;
+        return figureDialog && figureDialog(dialog);
+    };
     form_ = std::make_unique<TForm1>(std::move(o));
     startupMessages = messages;
     messages.clear();

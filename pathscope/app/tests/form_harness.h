@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <memory>
 
 namespace pathscope::app::testing {
@@ -51,6 +53,10 @@ class FormHarness {
     QStringList startupMessages;
     QStringList messages;
     int dialogCalls = 0;
+    // Answers the Save figure dialog through its controls and says whether it was accepted;
+    // unset, the dialog is cancelled.
+    std::function<bool(SaveFigureDialog& dialog)> figureDialog;
+    int figureDialogCalls = 0;
     // Start() with the window's and panels' places of the last window closed.
     bool keepLayout = false;
 

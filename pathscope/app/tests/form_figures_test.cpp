@@ -1,0 +1,174 @@
+// "Save figure…" on the window's pictures: its texts in the language in force, the figure of
+// the histogram as shown written where the dialog says, the folder kept for the next figure,
+// and failures shown.
+
+#include "form_harness.h"
+
+#include "pathscope/app/image_box.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace pathscope;
+using namespace pathscope::app;
+using namespace pathscope::app::testing;
+
+namespace {
+
+// A window with the three-trajectory file loaded, in the language given, 4 bins.
+struct LoadedForm {
+    FormHarness h;
+    TForm1& w;
+    explicit LoadedForm(int language = 2) : w(h.Start()) {
+        ClickItem(w.RadioGroup1, language);
+        h.ClickLoad(h.WriteFile(QStringLiteral("t.txt"), ThreeTrajectories()));
+        TypeInto(w.Edit3, QStringLiteral("4"));
+        PressEnter(w.Edit3);
+    }
+    QAction* SaveFigure() { return Control<QAction>(w, "Image1SaveFigure"); }
+};
+
+// Answers the dialog: the type, then the file the chooser gives.
+std::function<bool(SaveFigureDialog&)> Answer(const char* type, const QString& file,
+                                              QString* folderShown = nullptr) {
+    return [=](SaveFigureDialog& d) {
+        if (folderShown) *folderShown = d.Folder();
+        auto* types = d.findChild<QComboBox*>(QStringLiteral("FigureType"));
+        types->setCurrentIndex(types->findText(QString::fromLatin1(type)));
+        d.SetFileChooser([=](const QString&, const QString&) { return file; });
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("FigureSave")), Qt::LeftButton);
+        return d.result() == QDialog::Accepted;
+    };
+}
+
+QByteArray Read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class FiguresTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { CleanConfig(); }
+    void cleanupTestCase() { CleanConfig(); }
+
+    void menuTextFollowsTheLanguage_data();
+    void menuTextFollowsTheLanguage();
+    void theHistogramAsShownWithItsCaptions();
+    void theDialogSpeaksTheLanguageAndKnowsThePicturesSize();
+    void theNextFigureStartsInTheLastFolder();
+    void cancelWritesNothing();
+    void aFailedSaveIsShown();
+    void nothingToSaveBeforeAFile();
+};
+
+void FiguresTest::menuTextFollowsTheLanguage_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Czech") << 0 << QStringLiteral("Uložit obrázek…");
+    QTest::newRow("Italian") << 1 << QStringLiteral("Salva figura…");
+    QTest::newRow("English") << 2 << QStringLiteral("Save figure…");
+}
+
+void FiguresTest::menuTextFollowsTheLanguage() {
+    QFETCH(int, language);
+    QFETCH(QString, text);
+    LoadedForm f(language);
+    QCOMPARE(f.SaveFigure()->text(), text);
+    QVERIFY(f.w.Image1->actions().contains(f.SaveFigure()));
+}
+
+void FiguresTest::theHistogramAsShownWithItsCaptions() {
+    LoadedForm f;
+    QTemporaryDir out;
+    f.h.figureDialog = Answer("SVG", out.filePath(QStringLiteral("hist")));
+    f.SaveFigure()->trigger();
+    QCOMPARE(f.h.messages, QStringList());
+    const QByteArray svg = Read(out.filePath(QStringLiteral("hist.svg")));
+    QVERIFY(svg.contains("<svg"));
+    // The quantity chosen in RadioGroup2 along the bottom, the counts up the side.
+    QVERIFY(svg.contains(">x</text>"));
+    QVERIFY(svg.contains(">Count</text>"));
+    // One silver bar per bin with a count, in the bars' fill.
+    int filled = 0;
+    for (const HistogramBin& b : f.w.Session().Histogram())
+        filled += b.Count > 0;
+    QCOMPARE(static_cast<int>(svg.count("fill=\"#c0c0c0\"")), filled);
+}
+
+void FiguresTest::theDialogSpeaksTheLanguageAndKnowsThePicturesSize() {
+    LoadedForm f(0);
+    QString title, unit;
+    double width = 0;
+    f.h.figureDialog = [&](SaveFigureDialog& d) {
+        title = d.windowTitle();
+        width = d.findChild<QDoubleSpinBox*>(QStringLiteral("FigureWidth"))->value();
+        unit = d.findChild<QLabel*>(QStringLiteral("FigureUnit"))->text();
+        return false;
+    };
+    f.SaveFigure()->trigger();
+    QCOMPARE(title, QStringLiteral("Uložit obrázek"));
+    QCOMPARE(unit, QStringLiteral("pixelů"));
+    QCOMPARE(width, 4.0 * f.w.Image1->ClientWidth());
+}
+
+void FiguresTest::theNextFigureStartsInTheLastFolder() {
+    LoadedForm f;
+    QTemporaryDir out;
+    QVERIFY(QDir(out.path()).mkdir(QStringLiteral("figs")));
+    const QString figs = QDir(out.path()).filePath(QStringLiteral("figs"));
+    QString first, second;
+    f.h.figureDialog = Answer("PNG", QDir(figs).filePath(QStringLiteral("a.png")), &first);
+    f.SaveFigure()->trigger();
+    // At first the folder of the track file.
+    QCOMPARE(QDir(first).canonicalPath(), QFileInfo(f.w.OpenDialogFileName()).dir().canonicalPath());
+    QImage png;
+    QVERIFY(png.load(QDir(figs).filePath(QStringLiteral("a.png"))));
+    QCOMPARE(png.size(), QSize(4 * f.w.Image1->ClientWidth(), 4 * f.w.Image1->ClientHeight()));
+    f.h.figureDialog = Answer("PDF", QDir(figs).filePath(QStringLiteral("b")), &second);
+    f.SaveFigure()->trigger();
+    QCOMPARE(second, figs);
+    QVERIFY(Read(QDir(figs).filePath(QStringLiteral("b.pdf"))).startsWith("%PDF"));
+}
+
+void FiguresTest::cancelWritesNothing() {
+    LoadedForm f;
+    const QStringList before = QDir(QFileInfo(f.w.OpenDialogFileName()).path()).entryList(QDir::Files);
+    f.SaveFigure()->trigger();
+    QCOMPARE(f.h.figureDialogCalls, 1);
+    QCOMPARE(f.h.messages, QStringList());
+    QCOMPARE(QDir(QFileInfo(f.w.OpenDialogFileName()).path()).entryList(QDir::Files), before);
+}
+
+void FiguresTest::aFailedSaveIsShown() {
+    LoadedForm f;
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("no such folder/h.svg"));
+    f.h.figureDialog = Answer("SVG", path);
+    f.SaveFigure()->trigger();
+    QCOMPARE(f.h.messages.size(), 1);
+    QVERIFY2(
+        f.h.messages.front().startsWith(QStringLiteral("Cannot create file \"") + path + QLatin1Char('"')),
+        qPrintable(f.h.messages.front()));
+}
+
+void FiguresTest::nothingToSaveBeforeAFile() {
+    FormHarness h;
+    TForm1& w = h.Start();
+    Control<QAction>(w, "Image1SaveFigure")->trigger();
+    QCOMPARE(h.figureDialogCalls, 0);
+}
+
+QTEST_MAIN(FiguresTest)
+#include "form_figures_test.moc"
