@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace pathscope::batch::testing {
 
@@ -27,8 +28,11 @@ inline std::string Slurp(const std::string& path) {
 // is a prefix for the shell such as "env -u DISPLAY".
 inline BatchRun RunBatch(const std::string& args, const std::string& workingFolder = {},
                          const std::string& environment = {}) {
-    const std::string errPath = std::filesystem::temp_directory_path() / "pathscope_batch_test_err.txt";
-    const std::string cmd = (environment.empty() ? "" : environment + " ") + std::string(LAB_BATCH_EXE) +
+    // One error file per test process: the batch tests run side by side.
+    const std::string errPath = std::filesystem::temp_directory_path() /
+                                ("pathscope_batch_test_err_" + std::to_string(getpid()) + ".txt");
+    const std::string cd = workingFolder.empty() ? std::string() : "cd '" + workingFolder + "' && ";
+    const std::string cmd = cd + (environment.empty() ? "" : environment + " ") + std::string(LAB_BATCH_EXE) +
                             " " + args + " 2>" + errPath;
     BatchRun r;
     std::FILE* p = popen(cmd.c_str(), "r");
@@ -39,6 +43,7 @@ inline BatchRun RunBatch(const std::string& args, const std::string& workingFold
     const int st = pclose(p);
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     r.err = Slurp(errPath);
+    std::filesystem::remove(errPath);
     return r;
 }
 
