@@ -7,15 +7,19 @@
 #include "pathscope/app/image_box.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace pathscope;
 using namespace pathscope::app;
@@ -63,6 +67,8 @@ class FiguresTest : public QObject {
     void init() { CleanConfig(); }
     void cleanupTestCase() { CleanConfig(); }
 
+    void theRightButtonOpensTheMenu_data();
+    void theRightButtonOpensTheMenu();
     void menuTextFollowsTheLanguage_data();
     void menuTextFollowsTheLanguage();
     void theHistogramAsShownWithItsCaptions();
@@ -72,6 +78,37 @@ class FiguresTest : public QObject {
     void aFailedSaveIsShown();
     void nothingToSaveBeforeAFile();
 };
+
+void FiguresTest::theRightButtonOpensTheMenu_data() {
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("with a file: Save figure offered") << true;
+    QTest::newRow("before a file: nothing to save") << false;
+}
+
+void FiguresTest::theRightButtonOpensTheMenu() {
+    QFETCH(bool, loaded);
+    FormHarness h;
+    TForm1& w = h.Start();
+    ClickItem(w.RadioGroup1, 2);
+    if (loaded) h.ClickLoad(h.WriteFile(QStringLiteral("t.txt"), ThreeTrajectories()));
+    QStringList items;
+    bool enabled = false;
+    // The menu waits for the user: read it, then close it.
+    QTimer::singleShot(0, &w, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* a : menu->actions()) {
+                items << a->text();
+                enabled = a->isEnabled();
+            }
+            menu->close();
+        }
+    });
+    const QPoint at(100, 100);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, w.Image1->mapToGlobal(at));
+    QApplication::sendEvent(w.Image1, &event);
+    QCOMPARE(items, QStringList{QStringLiteral("Save figure…")});
+    QCOMPARE(enabled, loaded);
+}
 
 void FiguresTest::menuTextFollowsTheLanguage_data() {
     QTest::addColumn<int>("language");

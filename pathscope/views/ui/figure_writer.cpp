@@ -36,7 +36,7 @@ void CheckSize(FigureFormat format, FigureSize size) {
         throw lab::PlatformError("'" + SizeText(size) + "' is not a valid figure size");
 }
 
-// Paints the figure over the whole device, `unitsPerDeviceUnit` figure units to a device unit.
+// Paints the figure over the whole device, `deviceUnitsPerFigureUnit` device units to a figure unit.
 void PaintOnto(QPaintDevice& device, double deviceUnitsPerFigureUnit, const FigureSpec& spec) {
     QPainter painter(&device);
     if (!painter.isActive()) throw lab::PlatformError("The figure cannot be drawn.");
