@@ -65,7 +65,7 @@ TEST(BatchFigure, EachTypeByItsSuffix) {
         std::filesystem::remove(path);
         const BatchRun r = RunBatch(std::string(c.options) + " --histogram 5 3 --figure " + path + " " +
                                         kFixtures + "four.txt",
-                                    kNoDisplay);
+                                    {}, kNoDisplay);
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.err, "");
         EXPECT_EQ(r.out, "") << "the figure replaces the histogram's table";
