@@ -306,6 +306,8 @@ class TForm1 : public QMainWindow {
     void ConnectCorrelationPanel();
     // Image3 with the vertical quantity of CorrYTable against the horizontal one of ViewTable.
     void DrawCorrelation();
+    // That picture as the panel's controls and the session stand, at Image3's size.
+    CorrelationPicture PictureOfCurrentCorrelation() const;
     void Button11Click();
     void RadioGroup3Click(int index);
     void Image3MouseMove(int x, int y);
@@ -399,6 +401,7 @@ class TForm1 : public QMainWindow {
     std::optional<FigureChoice> AskForFigure(QSize screenPixels, std::vector<FigureFormat> formats,
                                              const QString& baseName);
     void SaveImage1Figure();
+    void SaveImage3Figure();
 
     TrackSession session_;
     CorrelationRanges correlationRanges_; // of the last drawing; the mouse read-out uses them
@@ -423,6 +426,7 @@ class TForm1 : public QMainWindow {
     bool ColourByQuantity = false; // CheckBox3
     ColorScale colorScale_;
     QAction* image1Figure_ = nullptr; // "Save figure…" on Image1
+    QAction* image3Figure_ = nullptr; // on Image3 of the correlation panel
 };
 
 } // namespace pathscope::app

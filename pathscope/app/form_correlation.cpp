@@ -19,12 +19,16 @@ void TForm1::ConnectCorrelationPanel() {
     connect(Panel2, &CorrelationPanel::Button23Click, this, &TForm1::Button23Click);
 }
 
-void TForm1::DrawCorrelation() {
+CorrelationPicture TForm1::PictureOfCurrentCorrelation() const {
     const int cx = RadioGroup2->ItemIndex() + col::FirstQuantity;
     const int cy = Panel2->Values().RadioGroup3 + col::FirstQuantity;
-    const CorrelationPicture picture = PictureOfCorrelation(
-        {session_.ViewTable(), cx, session_.CorrYTable(), cy}, session_.Selection(), Panel2->ImageWidth(),
-        Panel2->ImageHeight(), Button11->text().toStdString(), DecimalSep());
+    return PictureOfCorrelation({session_.ViewTable(), cx, session_.CorrYTable(), cy}, session_.Selection(),
+                                Panel2->ImageWidth(), Panel2->ImageHeight(), Button11->text().toStdString(),
+                                DecimalSep());
+}
+
+void TForm1::DrawCorrelation() {
+    const CorrelationPicture picture = PictureOfCurrentCorrelation();
     correlationRanges_ = picture.ranges;
     Panel2->ShowPicture(picture);
 }

@@ -7,6 +7,7 @@
 #include "pathscope/app/image_box.h"
 #include "pathscope/app/model/language_steps.h"
 #include "pathscope/app/radio_group.h"
+#include "pathscope/views/ui/correlation_panel.h"
 #include "pathscope/views/ui/figure_writer.h"
 
 #include <QAction>
@@ -37,19 +38,28 @@ QString TForm1::FigureCaption(int row, int language) const {
 }
 
 void TForm1::ConnectFigures() {
-    image1Figure_ = new QAction(this);
-    image1Figure_->setObjectName(QStringLiteral("Image1SaveFigure"));
-    connect(image1Figure_, &QAction::triggered, this, [this] { Guarded([this] { SaveImage1Figure(); }); });
-    Image1->addAction(image1Figure_);
-    // The right button still picks a bin, as every button does; the menu follows.
-    Image1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Image1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { ShowFigureMenu(Image1, image1Figure_, at); });
+    // Each picture's menu: the right button still does what every button does on it (on Image1
+    // it picks a bin); the menu follows.
+    const auto menuOn = [this](QWidget* picture, const char* name, void (TForm1::*save)()) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this,
+                [this, save] { Guarded([this, save] { (this->*save)(); }); });
+        picture->addAction(action);
+        picture->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(picture, &QWidget::customContextMenuRequested, this,
+                [this, picture, action](const QPoint& at) { ShowFigureMenu(picture, action, at); });
+        return action;
+    };
+    image1Figure_ = menuOn(Image1, "Image1SaveFigure", &TForm1::SaveImage1Figure);
+    if (auto* image3 = Panel2->findChild<ImageBox*>(QStringLiteral("Image3")))
+        image3Figure_ = menuOn(image3, "Image3SaveFigure", &TForm1::SaveImage3Figure);
     ShowFigureTexts(Tables.LanguageIndex);
 }
 
 void TForm1::ShowFigureTexts(int language) {
-    if (image1Figure_) image1Figure_->setText(FigureCaption(lang_row::SaveFigure, language));
+    for (QAction* a : {image1Figure_, image3Figure_})
+        if (a) a->setText(FigureCaption(lang_row::SaveFigure, language));
 }
 
 void TForm1::ShowFigureMenu(QWidget* picture, QAction* saveFigure, const QPoint& at) {
@@ -93,6 +103,18 @@ void TForm1::SaveImage1Figure() {
     const FigureSpec spec = HistogramFigure(
         session_.Histogram(), session_.HistogramState(), session_.SelectedBin(), RadioGroup2->ChosenText(),
         FigureCaption(lang_row::BinCountPrefix, Tables.LanguageIndex), DecimalSep());
+    SaveFigure(choice->path, spec, choice->format, choice->size);
+}
+
+void TForm1::SaveImage3Figure() {
+    if (!FileLoaded()) return;
+    const std::optional<FigureChoice> choice = AskForFigure(
+        QSize(Panel2->ImageWidth(), Panel2->ImageHeight()),
+        {FigureFormat::Png, FigureFormat::Svg, FigureFormat::Pdf}, QStringLiteral("correlation"));
+    if (!choice) return;
+    const FigureSpec spec =
+        CorrelationFigure(PictureOfCurrentCorrelation(), RadioGroup2->ChosenText(),
+                          QString::fromStdString(Panel2->Values().quantityName), DecimalSep());
     SaveFigure(choice->path, spec, choice->format, choice->size);
 }
 

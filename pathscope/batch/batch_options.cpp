@@ -271,8 +271,8 @@ const OptionSpec kOptions[] = {
      },
      "--outdir needs a folder"},
     {"--figure", 1, "FILE",
-     "with --histogram: draw the histogram as a figure with axes into\nFILE instead of writing its table; "
-     "the type follows the\nsuffix: .png, .svg or .pdf",
+     "with --histogram or --correlation: draw that picture as a figure\nwith axes into FILE (instead of the "
+     "histogram's table); the\ntype follows the suffix: .png, .svg or .pdf",
      [](Values v, std::string_view n, BatchOptions& o) {
          const std::optional<FigureFormat> format = FigureFormatOfPath(v[0]);
          if (!format)
@@ -286,14 +286,23 @@ const OptionSpec kOptions[] = {
      },
      "--figure needs a file name"},
     {"--figure-size", 1, "WxH",
-     "size of the figure: pixels for .png (default 1172x1156, four\ntimes the histogram on screen), "
-     "millimetres for .svg and .pdf\n(default 120x90)",
+     "size of the figure: pixels for .png (default four times the\npicture on screen: 1172x1156, 1024x1024 "
+     "for the correlation),\nmillimetres for .svg and .pdf (default 120x90)",
      [](Values v, std::string_view, BatchOptions& o) {
          // Checked against the type once the whole command line is read.
          o.figureSizeText = v[0];
          return std::string();
      }},
-    {"--correlation", 2, "COLX COLY", "", nullptr},
+    {"--correlation", 2, "COLX COLY",
+     "with --figure: draw the correlation plot of column COLX\nagainst column COLY (5-33) over the selected "
+     "rows",
+     [](Values v, std::string_view n, BatchOptions& o) {
+         CorrelationRequest c;
+         std::string e = First([&] { return QuantityColumn(v[0], n, c.columnX); },
+                               [&] { return QuantityColumn(v[1], n, c.columnY); });
+         o.correlation = c;
+         return e;
+     }},
 };
 
 std::string NeedsValues(const OptionSpec& o) {
@@ -393,8 +402,14 @@ ParseResult ParseBatchArguments(const std::vector<std::string>& args) {
         result.error = "--outdir goes with --export-selection or --big-particles";
     else if (!o.figureSizeText.empty() && !o.figure)
         result.error = "--figure-size goes with --figure";
-    else if (o.figure && !o.histogram)
-        result.error = "--figure goes with --histogram";
+    else if (o.figure && (o.exportSelection || o.bigParticles))
+        result.error = "--figure cannot go with --export-selection or --big-particles";
+    else if (o.correlation && !o.figure)
+        result.error = "--correlation goes with --figure";
+    else if (o.figure && !o.histogram && !o.correlation)
+        result.error = "--figure goes with --histogram or --correlation";
+    else if (o.figure && o.histogram && o.correlation)
+        result.error = "--figure draws --histogram or --correlation, not both";
     else if (o.figure && !o.outputPath.empty())
         result.error = "--figure names the file it writes; -o goes with the tables";
     else if (o.figure && !o.figureSizeText.empty()) {

@@ -79,8 +79,14 @@ struct RadiiRequest {
     double particleDensity = 0;
 };
 
-// --figure FILE: the histogram drawn as a figure instead of its table; the type follows the
-// file's suffix.
+// --correlation COLX COLY: with --figure, the correlation plot of COLX of the table in view
+// against COLY.
+struct CorrelationRequest {
+    int columnX = 0, columnY = 0; // 5..33
+};
+
+// --figure FILE: the histogram drawn as a figure instead of its table, or the correlation
+// plot; the type follows the file's suffix.
 struct FigureRequest {
     std::string path;
     FigureFormat format = FigureFormat::Png;
@@ -106,11 +112,12 @@ struct BatchOptions {
     TypedTexts typed;
     // Post-processing, in this order whatever the order on the command line: smoothing, radii
     // (so that the radial table carries them), radial coordinates.
-    std::optional<SmoothingRequest> smooth; // --smooth L K: the views read the smoothed tables
-    std::optional<RadiiRequest> radii;      // --radii MU RHOHE RHOP: radii into columns 15 and 30
-    std::optional<RadialRequest> radial;    // --radial X0 Y0: the views read the radial table
-    std::optional<FigureRequest> figure;    // --figure FILE [--figure-size WxH]
-    std::string figureSizeText;             // --figure-size as given, read once the type is known
+    std::optional<SmoothingRequest> smooth;        // --smooth L K: the views read the smoothed tables
+    std::optional<RadiiRequest> radii;             // --radii MU RHOHE RHOP: radii into columns 15 and 30
+    std::optional<RadialRequest> radial;           // --radial X0 Y0: the views read the radial table
+    std::optional<FigureRequest> figure;           // --figure FILE [--figure-size WxH]
+    std::optional<CorrelationRequest> correlation; // --correlation COLX COLY
+    std::string figureSizeText;                    // --figure-size as given, read once the type is known
     // Where the language table may be, in order (the summary's captions are its English
     // column); not part of the command line.
     std::vector<std::string> languageTables;

@@ -234,6 +234,9 @@ std::vector<std::string> SummaryLines(TrackSession& session, const SummaryReques
     return {summary.lines.begin(), summary.lines.end()};
 }
 
+// Image3, the correlation plot on the window, is this many pixels square.
+constexpr int kCorrelationImageSize = 256;
+
 TTabulka SelectedRows(const TrackSession& session) {
     const TTabulka& table = session.ViewTable();
     const SelectionContext c = session.Selection();
@@ -257,10 +260,10 @@ std::string DescribeFailure(const std::string& text, const std::string& file, lo
     return s;
 }
 
-FigureSize DefaultBatchFigureSize(FigureFormat format) {
-    constexpr double kHistogramWidth = 293, kHistogramHeight = 289; // Image1 on the window
+FigureSize DefaultBatchFigureSize(FigureFormat format, bool correlation) {
     if (IsVectorFormat(format)) return kDefaultFigureMillimetres;
-    return {kHistogramWidth * kDefaultFigureScreenFactor, kHistogramHeight * kDefaultFigureScreenFactor};
+    const double w = correlation ? kCorrelationImageSize : 293, h = correlation ? kCorrelationImageSize : 289;
+    return {w * kDefaultFigureScreenFactor, h * kDefaultFigureScreenFactor};
 }
 
 int RunBatch(const BatchOptions& options, std::FILE* out, std::string& error,
@@ -298,16 +301,28 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::string& error,
                 error = "--figure: this build of the program draws no figures";
                 return kExitFailure;
             }
-            const HistogramRequest& h = *options.histogram;
-            session.ComputeHistogram(h.column, h.bins);
-            HistogramFigureJob job;
+            FigureJob job;
             job.path = options.figure->path;
             job.format = options.figure->format;
-            job.size = options.figure->size.value_or(DefaultBatchFigureSize(job.format));
-            job.histogram = &session.Histogram();
-            job.results = session.HistogramState();
-            job.quantityCaption = kQuantityLabels[static_cast<std::size_t>(h.column - col::FirstQuantity)];
-            job.countCaption = Captions(options.languageTables).Text(app::lang_row::BinCountPrefix);
+            job.size = options.figure->size.value_or(
+                DefaultBatchFigureSize(job.format, options.correlation.has_value()));
+            CorrelationPicture correlation;
+            if (options.correlation) {
+                const CorrelationRequest& c = *options.correlation;
+                correlation = PictureOfCorrelation(
+                    {session.ViewTable(), c.columnX, session.CorrYTable(), c.columnY}, session.Selection(),
+                    kCorrelationImageSize, kCorrelationImageSize, "", '.');
+                job.correlation = &correlation;
+                job.xCaption = QuantityName(options, c.columnX);
+                job.yCaption = QuantityName(options, c.columnY);
+            } else {
+                const HistogramRequest& h = *options.histogram;
+                session.ComputeHistogram(h.column, h.bins);
+                job.histogram = &session.Histogram();
+                job.results = session.HistogramState();
+                job.xCaption = QuantityName(options, h.column);
+                job.yCaption = Captions(options.languageTables).Text(app::lang_row::BinCountPrefix);
+            }
             writeFigure(job);
         } else if (options.histogram) {
             PutLines(

@@ -4,6 +4,7 @@
 // output is written.
 
 #include "pathscope/batch/batch_options.h"
+#include "pathscope/views/correlation_picture.h"
 #include "pathscope/views/histogram.h"
 
 #include <cstdio>
@@ -17,25 +18,27 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1; // a file or a cell that cannot be read, a write that fails
 inline constexpr int kExitUsage = 2;   // a bad command line
 
-// The histogram of --histogram to be drawn as the figure of --figure. The batch picks no bin,
-// so the figure shows no picked bin's line.
-struct HistogramFigureJob {
+// The picture --figure draws: the histogram of --histogram or the correlation plot of
+// --correlation (exactly one of the two is set). The batch picks no bin, so a histogram's
+// figure shows no picked bin's line.
+struct FigureJob {
     std::string path;
     FigureFormat format = FigureFormat::Png;
     FigureSize size; // pixels for PNG, millimetres otherwise; the default filled in
     const THistogram* histogram = nullptr;
     HistogramResults results;
-    std::string quantityCaption; // the quantity's label, as the histogram table's heading
-    std::string countCaption;    // "Count" from the language table
+    const CorrelationPicture* correlation = nullptr; // at Image3's size, 256 x 256
+    std::string xCaption;                            // the quantities' labels, as the tables' headings
+    std::string yCaption;                            // the histogram: "Count" from the language table
 };
 
 // Draws and writes a figure, whole or not at all; throws lab::PlatformError. The drawing needs
 // Qt, which the rest of the batch does without: the program passes one in.
-using FigureWriter = std::function<void(const HistogramFigureJob&)>;
+using FigureWriter = std::function<void(const FigureJob&)>;
 
-// The size of a figure without --figure-size: four times the histogram's 293 x 289 pixels on
-// the window for PNG, 120 x 90 mm for the vector types.
-FigureSize DefaultBatchFigureSize(FigureFormat format);
+// The size of a figure without --figure-size: for PNG four times the picture on the window
+// (the histogram's 293 x 289 pixels, the correlation's 256 x 256), 120 x 90 mm otherwise.
+FigureSize DefaultBatchFigureSize(FigureFormat format, bool correlation);
 
 // Runs the options; writes the table to `out` unless options.outputPath names a file, or the
 // figure through `writeFigure`. On a failure returns kExitFailure with the one-line message in

@@ -5,6 +5,7 @@
 #include "form_harness.h"
 
 #include "pathscope/app/image_box.h"
+#include "pathscope/app/radio_group.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,6 +73,7 @@ class FiguresTest : public QObject {
     void menuTextFollowsTheLanguage_data();
     void menuTextFollowsTheLanguage();
     void theHistogramAsShownWithItsCaptions();
+    void theCorrelationPlotAsShown();
     void theDialogSpeaksTheLanguageAndKnowsThePicturesSize();
     void theNextFigureStartsInTheLastFolder();
     void cancelWritesNothing();
@@ -142,6 +144,32 @@ void FiguresTest::theHistogramAsShownWithItsCaptions() {
     for (const HistogramBin& b : f.w.Session().Histogram())
         filled += b.Count > 0;
     QCOMPARE(static_cast<int>(svg.count("fill=\"#c0c0c0\"")), filled);
+}
+
+void FiguresTest::theCorrelationPlotAsShown() {
+    LoadedForm f;
+    QTest::mouseClick(f.w.Button11, Qt::LeftButton);
+    ClickItem(Control<RadioGroup>(f.w, "RadioGroup3"), 1); // y against x
+    auto* image3 = Control<ImageBox>(f.w, "Image3");
+    auto* save = Control<QAction>(f.w, "Image3SaveFigure");
+    QVERIFY(image3->actions().contains(save));
+    QCOMPARE(save->text(), QStringLiteral("Save figure…"));
+    QTemporaryDir out;
+    QSize askedFor;
+    f.h.figureDialog = [&](SaveFigureDialog& d) {
+        askedFor =
+            QSize(static_cast<int>(d.findChild<QDoubleSpinBox*>(QStringLiteral("FigureWidth"))->value()),
+                  static_cast<int>(d.findChild<QDoubleSpinBox*>(QStringLiteral("FigureHeight"))->value()));
+        return Answer("SVG", out.filePath(QStringLiteral("corr")))(d);
+    };
+    save->trigger();
+    QCOMPARE(f.h.messages, QStringList());
+    QCOMPARE(askedFor, 4 * image3->Canvas().size());
+    const QByteArray svg = Read(out.filePath(QStringLiteral("corr.svg")));
+    // The shading is the one image; the quantities of RadioGroup2 and RadioGroup3 are the captions.
+    QCOMPARE(static_cast<int>(svg.count("<image")), 1);
+    QVERIFY(svg.contains(">x</text>"));
+    QVERIFY(svg.contains(">y</text>"));
 }
 
 void FiguresTest::theDialogSpeaksTheLanguageAndKnowsThePicturesSize() {

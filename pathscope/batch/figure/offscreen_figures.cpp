@@ -29,11 +29,12 @@ void OffscreenFigures::StartQt() {
     app_ = std::make_unique<QGuiApplication>(argc_, argv_);
 }
 
-void OffscreenFigures::operator()(const HistogramFigureJob& job) {
+void OffscreenFigures::operator()(const FigureJob& job) {
     StartQt();
-    const FigureSpec spec = HistogramFigure(*job.histogram, job.results, std::nullopt,
-                                            QString::fromStdString(job.quantityCaption),
-                                            QString::fromStdString(job.countCaption), '.');
+    const QString x = QString::fromStdString(job.xCaption), y = QString::fromStdString(job.yCaption);
+    const FigureSpec spec = job.correlation
+                                ? CorrelationFigure(*job.correlation, x, y, '.')
+                                : HistogramFigure(*job.histogram, job.results, std::nullopt, x, y, '.');
     SaveFigure(QString::fromStdString(job.path), spec, job.format, job.size);
 }
 

@@ -17,8 +17,8 @@ class OffscreenFigures {
     OffscreenFigures(const OffscreenFigures&) = delete;
     OffscreenFigures& operator=(const OffscreenFigures&) = delete;
 
-    // Draws the histogram's figure and writes its file; throws lab::PlatformError.
-    void operator()(const HistogramFigureJob& job);
+    // Draws the figure and writes its file; throws lab::PlatformError.
+    void operator()(const FigureJob& job);
 
   private:
     void StartQt();

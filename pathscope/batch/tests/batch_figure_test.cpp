@@ -35,40 +35,51 @@ TEST(BatchFigure, EachTypeByItsSuffix) {
     struct Case {
         const char* name;
         const char* file;
-        const char* options;
+        const char* options; // the picture and the size
         std::function<void(const std::string& bytes)> check;
     };
     const Case cases[] = {
-        {"png at four times the picture on screen", "h.png", "",
+        {"png at four times the picture on screen", "h.png", "--histogram 5 3",
          [](const std::string& b) {
              EXPECT_EQ(PngSize(b), (std::pair<std::uint32_t, std::uint32_t>{1172, 1156}));
          }},
-        {"png at the asked size", "h.PNG", "--figure-size 640x480",
+        {"png at the asked size", "h.PNG", "--histogram 5 3 --figure-size 640x480",
          [](const std::string& b) {
              EXPECT_EQ(PngSize(b), (std::pair<std::uint32_t, std::uint32_t>{640, 480}));
          }},
-        {"svg with its captions as text", "h.svg", "",
+        {"svg with its captions as text", "h.svg", "--histogram 5 3",
          [](const std::string& b) {
              EXPECT_NE(b.find("<svg"), std::string::npos);
              EXPECT_NE(b.find("width=\"120mm\""), std::string::npos);
              EXPECT_NE(b.find(">x</text>"), std::string::npos);
              EXPECT_NE(b.find(">Count</text>"), std::string::npos);
          }},
-        {"svg at the asked millimetres", "h.svg", "--figure-size 80,5x60",
+        {"svg at the asked millimetres", "h.svg", "--histogram 5 3 --figure-size 80,5x60",
          [](const std::string& b) { EXPECT_NE(b.find("width=\"80.5mm\""), std::string::npos); }},
-        {"pdf", "h.pdf", "--figure-size 90x90",
+        {"pdf", "h.pdf", "--histogram 5 3 --figure-size 90x90",
          [](const std::string& b) { EXPECT_EQ(b.substr(0, 4), "%PDF"); }},
+        {"correlation png at four times Image3", "c.png", "--correlation 8 9",
+         [](const std::string& b) {
+             EXPECT_EQ(PngSize(b), (std::pair<std::uint32_t, std::uint32_t>{1024, 1024}));
+         }},
+        {"correlation svg: the shading one image, the quantities as text", "c.svg", "--correlation 5 6",
+         [](const std::string& b) {
+             const std::size_t image = b.find("<image");
+             EXPECT_NE(image, std::string::npos);
+             EXPECT_EQ(b.find("<image", image + 1), std::string::npos);
+             EXPECT_NE(b.find(">x</text>"), std::string::npos);
+             EXPECT_NE(b.find(">y</text>"), std::string::npos);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = TempPath(c.file);
         std::filesystem::remove(path);
-        const BatchRun r = RunBatch(std::string(c.options) + " --histogram 5 3 --figure " + path + " " +
-                                        kFixtures + "four.txt",
-                                    {}, kNoDisplay);
+        const BatchRun r = RunBatch(
+            std::string(c.options) + " --figure " + path + " " + kFixtures + "four.txt", {}, kNoDisplay);
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.err, "");
-        EXPECT_EQ(r.out, "") << "the figure replaces the histogram's table";
+        EXPECT_EQ(r.out, "") << "the figure replaces any table";
         c.check(Slurp(path));
         std::filesystem::remove(path);
     }
@@ -92,16 +103,21 @@ TEST(BatchFigure, BadFigureOptionsEndTheRunAndWriteNothing) {
          "Try 'pathscope-batch --help'.\n"},
         {"size before the figure is read with its type",
          "--figure-size 3000x10 --histogram 5 3 --figure " + png + track, 0, ""},
-        {"a figure needs a histogram", "--figure " + png + track, 2,
-         "pathscope-batch: --figure goes with --histogram\nTry 'pathscope-batch --help'.\n"},
+        {"a figure needs a picture", "--figure " + png + track, 2,
+         "pathscope-batch: --figure goes with --histogram or --correlation\nTry 'pathscope-batch "
+         "--help'.\n"},
+        {"one picture to a figure", "--histogram 5 3 --correlation 5 6 --figure " + png + track, 2,
+         "pathscope-batch: --figure draws --histogram or --correlation, not both\nTry 'pathscope-batch "
+         "--help'.\n"},
+        {"a correlation needs a figure", "--correlation 5 6" + track, 2,
+         "pathscope-batch: --correlation goes with --figure\nTry 'pathscope-batch --help'.\n"},
+        {"quantities only", "--correlation 5 40 --figure " + png + track, 2,
+         "pathscope-batch: --correlation: column 40 is not one of 5 to 33\nTry 'pathscope-batch --help'.\n"},
         {"a size needs a figure", "--figure-size 5x5 --histogram 5 3" + track, 2,
          "pathscope-batch: --figure-size goes with --figure\nTry 'pathscope-batch --help'.\n"},
         {"the figure names its file", "-o out.txt --histogram 5 3 --figure " + png + track, 2,
          "pathscope-batch: --figure names the file it writes; -o goes with the tables\n"
          "Try 'pathscope-batch --help'.\n"},
-        {"correlation not yet", "--correlation 5 6 --figure " + png + track, 2,
-         "pathscope-batch: --correlation is not available yet in this version\nTry 'pathscope-batch "
-         "--help'.\n"},
         {"no such folder", "--histogram 5 3 --figure " + TempPath("none/h.png") + track, 1,
          "pathscope-batch: Cannot create file \"" + TempPath("none/h.png") +
              "\". No such file or directory\n"},

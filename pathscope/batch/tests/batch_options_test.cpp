@@ -73,6 +73,10 @@ TEST(ParseBatchArguments, EachOptionSetsItsValues) {
          }},
         {"--histogram 5 3 --figure b.pdf f",
          [](const BatchOptions& o) { return o.figure->format == FigureFormat::Pdf && !o.figure->size; }},
+        {"--correlation 8 33 --figure c.svg f",
+         [](const BatchOptions& o) {
+             return o.correlation->columnX == 8 && o.correlation->columnY == 33 && !o.histogram;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -118,10 +122,10 @@ TEST(ParseBatchArguments, HelpWinsAndListsEveryOfferedOption) {
     EXPECT_TRUE(ParseBatchArguments(Words("--scale x --help")).help);
     EXPECT_TRUE(ParseBatchArguments(Words("--scale x --version")).version);
     for (const char* name :
-         {"--scale",      "--dt",          "--turn",    "--shape",  "--trajectories", "-o",
-          "--min-length", "--max-m0",      "--frames",  "--range",  "--masks",        "--mask",
-          "--selected",   "--histogram",   "--summary", "--smooth", "--radii",        "--radial",
-          "--figure",     "--figure-size", "--help",    "--version"})
+         {"--scale",      "--dt",          "--turn",        "--shape",  "--trajectories", "-o",
+          "--min-length", "--max-m0",      "--frames",      "--range",  "--masks",        "--mask",
+          "--selected",   "--histogram",   "--summary",     "--smooth", "--radii",        "--radial",
+          "--figure",     "--figure-size", "--correlation", "--help",   "--version"})
         EXPECT_NE(BatchUsage().find(std::string("  ") + name + " "), std::string::npos) << name;
 }
 

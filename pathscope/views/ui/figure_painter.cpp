@@ -2,6 +2,7 @@
 
 #include "pathscope/views/figure_axes.h"
 #include "pathscope/views/histogram_picture.h"
+#include "pathscope/views/ui/correlation_painter.h"
 #include "pathscope/views/ui/histogram_painter.h"
 
 #include <QFont>
@@ -160,6 +161,22 @@ FigureSpec HistogramFigure(const THistogram& histogram, const HistogramResults& 
         painter.restore();
         if (pickedBin && picture.limeX)
             PaintPickedBin(painter, data.left() + *picture.limeX, box.top(), box.height());
+    };
+    return spec;
+}
+
+FigureSpec CorrelationFigure(const CorrelationPicture& picture, const QString& xCaption,
+                             const QString& yCaption, char decimalSep) {
+    FigureSpec spec;
+    const CorrelationRanges& r = picture.ranges;
+    spec.x = {r.CorrXMin, r.CorrXMax, 0, xCaption};
+    spec.y = {r.CorrYMin, r.CorrYMax, 0, yCaption};
+    spec.decimalSep = decimalSep;
+    spec.paintPlot = [image = CorrelationImage(picture)](QPainter& painter, const QRect& data, const QRect&) {
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(QRectF(data), image);
+        painter.restore();
     };
     return spec;
 }

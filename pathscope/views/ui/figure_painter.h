@@ -5,12 +5,14 @@
 // The figure is laid out in figure units, a quarter of a millimetre on paper: a 120 x 90 mm
 // figure is 480 x 360 units, and a PNG is scaled so that its default size shows the same
 // layout. Texts are 12 units high (3 mm), lines and outlines one unit wide. Everything is drawn
-// as rectangles, lines and text, so that a vector device keeps it as such.
+// as rectangles, lines and text, so that a vector device keeps it as such; the correlation's
+// density shading alone is an image, inside the axes.
 //
 // The picture itself is drawn by the caller's plot painter, with the same code as the picture
 // on screen: it gets the rectangle over which the axes' data ranges lie and the plot box the
 // axes enclose (wider than that rectangle where the ticks widened an axis).
 
+#include "pathscope/views/correlation_picture.h"
 #include "pathscope/views/histogram.h"
 
 #include <QRect>
@@ -51,5 +53,11 @@ void PaintFigure(QPainter& painter, QSizeF canvas, const FigureSpec& spec);
 FigureSpec HistogramFigure(const THistogram& histogram, const HistogramResults& results,
                            std::optional<int> pickedBin, const QString& quantityCaption,
                            const QString& countCaption, char decimalSep);
+
+// The correlation plot as Image3 shows it: the picture of the screen's pixels, each pixel
+// enlarged to a block (no smoothing, so that the density shading stays as counted), inside axes
+// of the horizontal and the vertical quantity over the ranges of its drawing.
+FigureSpec CorrelationFigure(const CorrelationPicture& picture, const QString& xCaption,
+                             const QString& yCaption, char decimalSep);
 
 } // namespace pathscope

@@ -23,6 +23,7 @@ class FigureTest : public QObject {
 
   private slots:
     void svgKeepsBarsAndTextsAsVectors();
+    void correlationShadingIsOneImageInsideTheAxes();
     void pdfIsOnePage();
     void pngOfTheAskedSize_data();
     void pngOfTheAskedSize();
@@ -101,6 +102,26 @@ void FigureTest::svgKeepsBarsAndTextsAsVectors() {
     QVERIFY(c.texts.contains(QStringLiteral("Count")));
     // Ticks 0 .. 4 along the quantity, 0 .. 3 along the counts (steps of 1).
     for (const char* label : {"0", "1", "2", "3", "4"})
+        QVERIFY2(c.texts.contains(QString::fromLatin1(label)), label);
+}
+
+void FigureTest::correlationShadingIsOneImageInsideTheAxes() {
+    // A 4 x 4 picture over x 0 .. 8 and y -1 .. 1: white inside a black frame, one point.
+    CorrelationPicture p;
+    p.width = p.height = 4;
+    p.pixels.assign(16, kCorrelationWhite);
+    for (int i = 0; i < 4; ++i)
+        p.pixels[static_cast<std::size_t>(i)] = p.pixels[static_cast<std::size_t>(12 + i)] =
+            p.pixels[static_cast<std::size_t>(4 * i)] = p.pixels[static_cast<std::size_t>(4 * i + 3)] = 0;
+    p.pixels[5] = 0;
+    p.ranges = {0, 8, -1, 1};
+    const SvgContents c = ReadSvg(RenderFigure(
+        CorrelationFigure(p, QStringLiteral("vx"), QStringLiteral("vy"), ','), FigureFormat::Svg, {120, 90}));
+    QCOMPARE(c.images, 1);
+    QVERIFY(c.texts.contains(QStringLiteral("vx")));
+    QVERIFY(c.texts.contains(QStringLiteral("vy")));
+    // Ticks in steps of 2 and 0.5, with the decimal comma in force.
+    for (const char* label : {"0", "8", "-0,5", "1"})
         QVERIFY2(c.texts.contains(QString::fromLatin1(label)), label);
 }
 
