@@ -402,6 +402,7 @@ class TForm1 : public QMainWindow {
                                              const QString& baseName);
     void SaveImage1Figure();
     void SaveImage3Figure();
+    void SaveImage4Figure();
 
     TrackSession session_;
     CorrelationRanges correlationRanges_; // of the last drawing; the mouse read-out uses them
@@ -427,6 +428,7 @@ class TForm1 : public QMainWindow {
     ColorScale colorScale_;
     QAction* image1Figure_ = nullptr; // "Save figure…" on Image1
     QAction* image3Figure_ = nullptr; // on Image3 of the correlation panel
+    QAction* image4Figure_ = nullptr; // on Image4 of the mask editor
 };
 
 } // namespace pathscope::app

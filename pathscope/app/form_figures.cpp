@@ -7,19 +7,59 @@
 #include "pathscope/app/image_box.h"
 #include "pathscope/app/model/language_steps.h"
 #include "pathscope/app/radio_group.h"
+#include "pathscope/masks/ui/mask_editor_panel.h"
+#include "pathscope/masks/ui/mask_figure.h"
 #include "pathscope/views/ui/correlation_panel.h"
 #include "pathscope/views/ui/figure_writer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QSettings>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
 
 namespace pathscope::app {
 namespace {
 
 const QString kFigureFolderKey = QStringLiteral("figureFolder");
+
+// Opens a picture's menu on a click of the right button, once the button is up again: for the
+// mask editor's picture, whose right button selects shapes and whose release ends the edit.
+// A menu that opened on the press would take the release away from the picture.
+class MenuOnRightClick : public QObject {
+  public:
+    MenuOnRightClick(QWidget* picture, std::function<void(const QPoint&)> open)
+        : QObject(picture), open_(std::move(open)) {
+        picture->setContextMenuPolicy(Qt::PreventContextMenu);
+        picture->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        const auto type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::RightButton) return false;
+        const QPoint at = mouse->position().toPoint();
+        if (type == QEvent::MouseButtonPress) {
+            pressedAt_ = at;
+        } else if (pressedAt_ && (at - *pressedAt_).manhattanLength() <= QApplication::startDragDistance()) {
+            // After the picture has had its release.
+            QTimer::singleShot(0, this, [this, at] { open_(at); });
+            pressedAt_.reset();
+        }
+        return false;
+    }
+
+  private:
+    std::function<void(const QPoint&)> open_;
+    std::optional<QPoint> pressedAt_;
+};
 
 } // namespace
 
@@ -38,27 +78,37 @@ QString TForm1::FigureCaption(int row, int language) const {
 }
 
 void TForm1::ConnectFigures() {
-    // Each picture's menu: the right button still does what every button does on it (on Image1
-    // it picks a bin); the menu follows.
-    const auto menuOn = [this](QWidget* picture, const char* name, void (TForm1::*save)()) {
+    const auto saveFigure = [this](QWidget* picture, const char* name, void (TForm1::*save)()) {
         auto* action = new QAction(this);
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this,
                 [this, save] { Guarded([this, save] { (this->*save)(); }); });
         picture->addAction(action);
+        return action;
+    };
+    // The menu as the system opens it (on the press of the right button, here): Image1 picks its
+    // bin with that press, as with every button, and the menu follows.
+    const auto menuOnPress = [this](QWidget* picture, QAction* action) {
         picture->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(picture, &QWidget::customContextMenuRequested, this,
                 [this, picture, action](const QPoint& at) { ShowFigureMenu(picture, action, at); });
-        return action;
     };
-    image1Figure_ = menuOn(Image1, "Image1SaveFigure", &TForm1::SaveImage1Figure);
-    if (auto* image3 = Panel2->findChild<ImageBox*>(QStringLiteral("Image3")))
-        image3Figure_ = menuOn(image3, "Image3SaveFigure", &TForm1::SaveImage3Figure);
+    image1Figure_ = saveFigure(Image1, "Image1SaveFigure", &TForm1::SaveImage1Figure);
+    menuOnPress(Image1, image1Figure_);
+    if (auto* image3 = Panel2->findChild<ImageBox*>(QStringLiteral("Image3"))) {
+        image3Figure_ = saveFigure(image3, "Image3SaveFigure", &TForm1::SaveImage3Figure);
+        menuOnPress(image3, image3Figure_);
+    }
+    if (auto* image4 = Panel6->findChild<QWidget*>(QStringLiteral("Image4"))) {
+        image4Figure_ = saveFigure(image4, "Image4SaveFigure", &TForm1::SaveImage4Figure);
+        new MenuOnRightClick(image4,
+                             [this, image4](const QPoint& at) { ShowFigureMenu(image4, image4Figure_, at); });
+    }
     ShowFigureTexts(Tables.LanguageIndex);
 }
 
 void TForm1::ShowFigureTexts(int language) {
-    for (QAction* a : {image1Figure_, image3Figure_})
+    for (QAction* a : {image1Figure_, image3Figure_, image4Figure_})
         if (a) a->setText(FigureCaption(lang_row::SaveFigure, language));
 }
 
@@ -115,6 +165,19 @@ void TForm1::SaveImage3Figure() {
     const FigureSpec spec =
         CorrelationFigure(PictureOfCurrentCorrelation(), RadioGroup2->ChosenText(),
                           QString::fromStdString(Panel2->Values().quantityName), DecimalSep());
+    SaveFigure(choice->path, spec, choice->format, choice->size);
+}
+
+void TForm1::SaveImage4Figure() {
+    if (!FileLoaded()) return;
+    const std::optional<FigureChoice> choice =
+        AskForFigure(QSize(Panel6->PictureWidth(), Panel6->PictureHeight()),
+                     {FigureFormat::Png, FigureFormat::Svg, FigureFormat::Pdf}, QStringLiteral("masks"));
+    if (!choice) return;
+    const DerivedMaxima& m = session_.Maxima();
+    const FigureSpec spec =
+        MaskFigure(session_.TrackTable(), maskEditor_.Edited(session_.Masks()), m.maxX, m.maxY,
+                   QStringLiteral("x (µm)"), QStringLiteral("y (µm)"), DecimalSep());
     SaveFigure(choice->path, spec, choice->format, choice->size);
 }
 

@@ -74,6 +74,9 @@ class FiguresTest : public QObject {
     void menuTextFollowsTheLanguage();
     void theHistogramAsShownWithItsCaptions();
     void theCorrelationPlotAsShown();
+    void theMaskPictureInMicrometres();
+    void theMaskPictureOpensItsMenuOnARightClick_data();
+    void theMaskPictureOpensItsMenuOnARightClick();
     void theDialogSpeaksTheLanguageAndKnowsThePicturesSize();
     void theNextFigureStartsInTheLastFolder();
     void cancelWritesNothing();
@@ -170,6 +173,57 @@ void FiguresTest::theCorrelationPlotAsShown() {
     QCOMPARE(static_cast<int>(svg.count("<image")), 1);
     QVERIFY(svg.contains(">x</text>"));
     QVERIFY(svg.contains(">y</text>"));
+}
+
+void FiguresTest::theMaskPictureInMicrometres() {
+    LoadedForm f;
+    QTest::mouseClick(f.w.Button15, Qt::LeftButton);
+    auto* save = Control<QAction>(f.w, "Image4SaveFigure");
+    QVERIFY(Control<QWidget>(f.w, "Image4")->actions().contains(save));
+    QTemporaryDir out;
+    f.h.figureDialog = Answer("PDF", out.filePath(QStringLiteral("masks")));
+    save->trigger();
+    QCOMPARE(f.h.messages, QStringList());
+    QVERIFY(Read(out.filePath(QStringLiteral("masks.pdf"))).startsWith("%PDF"));
+    f.h.figureDialog = Answer("SVG", out.filePath(QStringLiteral("masks")));
+    save->trigger();
+    const QByteArray svg = Read(out.filePath(QStringLiteral("masks.svg")));
+    // The trajectories as silver lines (no shape yet), micrometres on both axes.
+    QVERIFY(svg.contains("stroke=\"#c0c0c0\""));
+    QVERIFY(!svg.contains("<image"));
+    QVERIFY(svg.contains(QStringLiteral(">x (µm)</text>").toUtf8()));
+    QVERIFY(svg.contains(QStringLiteral(">y (µm)</text>").toUtf8()));
+}
+
+void FiguresTest::theMaskPictureOpensItsMenuOnARightClick_data() {
+    QTest::addColumn<QPoint>("releasedAt");
+    QTest::addColumn<bool>("menu");
+    QTest::newRow("released where pressed") << QPoint(200, 200) << true;
+    QTest::newRow("a drag with the right button") << QPoint(260, 200) << false;
+}
+
+void FiguresTest::theMaskPictureOpensItsMenuOnARightClick() {
+    QFETCH(QPoint, releasedAt);
+    QFETCH(bool, menu);
+    LoadedForm f;
+    QTest::mouseClick(f.w.Button15, Qt::LeftButton);
+    auto* image4 = Control<QWidget>(f.w, "Image4");
+    QTest::mousePress(image4, Qt::RightButton, Qt::NoModifier, QPoint(200, 200));
+    // No menu at the press: the editor has the button until it comes up.
+    QVERIFY(!QApplication::activePopupWidget());
+    QTest::mouseMove(image4, releasedAt);
+    QTest::mouseRelease(image4, Qt::RightButton, Qt::NoModifier, releasedAt);
+    QStringList items;
+    QTimer::singleShot(0, &f.w, [&] {
+        if (auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* a : shown->actions())
+                items << a->text();
+            shown->close();
+        }
+    });
+    QTest::qWait(50);
+    QCOMPARE(items.isEmpty(), !menu);
+    if (menu) QCOMPARE(items, QStringList{QStringLiteral("Save figure…")});
 }
 
 void FiguresTest::theDialogSpeaksTheLanguageAndKnowsThePicturesSize() {

@@ -45,6 +45,12 @@ double Along(double v, const AxisTicks& t, double from, double length) {
     return from + (v - t.low) / (t.high - t.low) * length;
 }
 
+// The row of `v` on the vertical axis of the box: rising upwards, or downwards from the top.
+double Up(double v, const FigureAxis& a, const AxisTicks& t, const QRectF& box) {
+    return a.downwards ? box.top() + Along(v, t, 0, box.height())
+                       : box.top() + box.height() - Along(v, t, 0, box.height());
+}
+
 // The part of the plot box the data ranges lie over, in whole units; the whole box where an
 // axis has no usable range.
 QRect DataRect(const QRect& box, const FigureSpec& spec, const Axis& x, const Axis& y) {
@@ -56,11 +62,10 @@ QRect DataRect(const QRect& box, const FigureSpec& spec, const Axis& x, const Ax
         data.setRight(static_cast<int>(r) - 1);
     }
     if (y.ticks.step > 0) {
-        const double bottom = box.top() + box.height();
-        const double t = std::round(bottom - Along(spec.y.high, y.ticks, 0, box.height()));
-        const double b = std::round(bottom - Along(spec.y.low, y.ticks, 0, box.height()));
-        data.setTop(static_cast<int>(t));
-        data.setBottom(static_cast<int>(b) - 1);
+        const double from = spec.y.downwards ? spec.y.low : spec.y.high;
+        const double to = spec.y.downwards ? spec.y.high : spec.y.low;
+        data.setTop(static_cast<int>(std::round(Up(from, spec.y, y.ticks, box))));
+        data.setBottom(static_cast<int>(std::round(Up(to, spec.y, y.ticks, box))) - 1);
     }
     return data;
 }
@@ -120,7 +125,7 @@ void PaintFigure(QPainter& painter, QSizeF canvas, const FigureSpec& spec) {
                          Qt::AlignHCenter | Qt::AlignTop, x.labels[i]);
     }
     for (std::size_t i = 0; i < y.ticks.values.size(); ++i) {
-        const double py = boxF.bottom() - Along(y.ticks.values[i], y.ticks, 0, boxF.height());
+        const double py = Up(y.ticks.values[i], spec.y, y.ticks, boxF);
         const double tickY = std::clamp(py, boxF.top() + half, boxF.bottom() - half);
         painter.drawLine(QLineF(boxF.left() - kTickUnits, tickY, boxF.left(), tickY));
         painter.drawText(QRectF(boxF.left() - kTickUnits - kGapUnits - yLabelWidth - kGapUnits,

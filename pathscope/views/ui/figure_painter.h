@@ -32,9 +32,11 @@ struct FigureAxis {
     double low = 0, high = 0; // the data range the plot painter's picture spans
     double smallestStep = 0;  // 1 for an axis of counts: no ticks between whole numbers
     QString caption;          // the quantity, in the language in force
+    bool downwards = false;   // a vertical axis that grows downwards, low at the top (a picture)
 };
 
-// `data`: x.low at its left edge, x.high at its right, y.low at its bottom, y.high at its top.
+// `data`: x.low at its left edge, x.high at its right, y.low at its bottom, y.high at its top
+// (at its top and bottom for an axis that grows downwards).
 using PlotPainter = std::function<void(QPainter& painter, const QRect& data, const QRect& box)>;
 
 struct FigureSpec {

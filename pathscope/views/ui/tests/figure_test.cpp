@@ -29,6 +29,7 @@ class FigureTest : public QObject {
     void pngOfTheAskedSize();
     void pictureLiesWhereTheAxesPutItsRange_data();
     void pictureLiesWhereTheAxesPutItsRange();
+    void aDownwardAxisHasItsLowEndAtTheTop();
     void tooSmallACanvasDrawsNoPlot();
     void aFailedSaveLeavesTheFileAsItWas();
 };
@@ -201,6 +202,22 @@ void FigureTest::pictureLiesWhereTheAxesPutItsRange() {
         const double shortfall = box.width() * 0.1 / 19.7;
         QVERIFY(std::fabs(box.right() - data.right() - shortfall) <= 1);
     }
+}
+
+void FigureTest::aDownwardAxisHasItsLowEndAtTheTop() {
+    // A picture's y grows downwards: 0.3 .. 19.9 widened to 20 at the bottom, not at the top.
+    FigureSpec spec;
+    spec.x = {0, 4, 0, QStringLiteral("x")};
+    spec.y = {0.3, 19.9, 0, QStringLiteral("y"), true};
+    QRect data, box;
+    spec.paintPlot = [&](QPainter&, const QRect& d, const QRect& b) { data = d, box = b; };
+    QImage image(480, 360, QImage::Format_RGB32);
+    QPainter painter(&image);
+    PaintFigure(painter, QSizeF(480, 360), spec);
+    QCOMPARE(data.top(), box.top());
+    QVERIFY(data.bottom() < box.bottom());
+    QCOMPARE(data.left(), box.left());
+    QCOMPARE(data.right(), box.right());
 }
 
 void FigureTest::tooSmallACanvasDrawsNoPlot() {
