@@ -415,9 +415,9 @@ ParseResult ParseBatchArguments(const std::vector<std::string>& args) {
     else if (o.figure && !o.figureSizeText.empty()) {
         o.figure->size = ParseFigureSize(o.figureSizeText, o.figure->format);
         if (!o.figure->size)
-            result.error =
-                "--figure-size: '" + o.figureSizeText + "' is not WxH in " +
-                (IsVectorFormat(o.figure->format) ? "millimetres up to 2000" : "whole pixels up to 20000");
+            result.error = "--figure-size: '" + o.figureSizeText + "' is not WxH in " +
+                           (IsVectorFormat(o.figure->format) ? "millimetres from 1 to 2000"
+                                                             : "whole pixels from 1 to 20000");
     }
     if (result.error.empty()) result.options = std::move(o);
     return result;

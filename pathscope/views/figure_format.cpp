@@ -59,7 +59,7 @@ std::optional<FigureSize> ParseFigureSize(std::string_view text, FigureFormat fo
         return std::nullopt;
     const double most = IsVectorFormat(format) ? kMaxFigureMillimetres : kMaxFigurePixels;
     for (double v : {w, h}) {
-        if (!(v > 0 && v <= most)) return std::nullopt;
+        if (!(v >= kMinFigureSide && v <= most)) return std::nullopt;
         if (!IsVectorFormat(format) && v != std::floor(v)) return std::nullopt;
     }
     return FigureSize{w, h};

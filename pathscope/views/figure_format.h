@@ -30,12 +30,13 @@ inline constexpr FigureSize kDefaultFigureMillimetres{120, 90};
 // A PNG figure's default: four times the picture on screen in each direction, for print.
 inline constexpr int kDefaultFigureScreenFactor = 4;
 
-// The largest figure accepted: 20000 pixels or 2 metres a side.
+// The figures accepted: from 1 to 20000 pixels, or from 1 mm to 2 metres, a side.
+inline constexpr double kMinFigureSide = 1;
 inline constexpr double kMaxFigurePixels = 20000;
 inline constexpr double kMaxFigureMillimetres = 2000;
 
 // "WxH" (also "W x H", "WXH"; a decimal point or comma in millimetres). Empty when the text is
-// not two positive numbers, or a pixel size is not whole, or either exceeds the largest size.
+// not two numbers from 1 to the largest size, or a pixel size is not whole.
 std::optional<FigureSize> ParseFigureSize(std::string_view text, FigureFormat format);
 
 } // namespace pathscope

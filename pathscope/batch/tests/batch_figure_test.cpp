@@ -99,7 +99,7 @@ TEST(BatchFigure, BadFigureOptionsEndTheRunAndWriteNothing) {
          "pathscope-batch: --figure: '" + jpg +
              "' is no figure type: the file must end in .png, .svg or .pdf\n"},
         {"pixels must be whole", "--histogram 5 3 --figure " + png + " --figure-size 640.5x480" + track, 2,
-         "pathscope-batch: --figure-size: '640.5x480' is not WxH in whole pixels up to 20000\n"
+         "pathscope-batch: --figure-size: '640.5x480' is not WxH in whole pixels from 1 to 20000\n"
          "Try 'pathscope-batch --help'.\n"},
         {"size before the figure is read with its type",
          "--figure-size 3000x10 --histogram 5 3 --figure " + png + track, 0, ""},

@@ -145,6 +145,8 @@ TEST(ParseFigureSize, PixelsWholeMillimetresAnyPositive) {
         {"80,5 X 60.25", FigureFormat::Pdf, FigureSize{80.5, 60.25}},
         {"800.5x600", FigureFormat::Png, std::nullopt},
         {"0x600", FigureFormat::Svg, std::nullopt},
+        {"0,5x60", FigureFormat::Svg, std::nullopt},
+        {"1x1", FigureFormat::Pdf, FigureSize{1, 1}},
         {"-5x6", FigureFormat::Svg, std::nullopt},
         {"800", FigureFormat::Png, std::nullopt},
         {"axb", FigureFormat::Png, std::nullopt},

@@ -32,7 +32,8 @@ void CheckSize(FigureFormat format, FigureSize size) {
     const double most = IsVectorFormat(format) ? kMaxFigureMillimetres : kMaxFigurePixels;
     const bool whole = IsVectorFormat(format) ||
                        (size.width == std::floor(size.width) && size.height == std::floor(size.height));
-    if (!(size.width > 0 && size.height > 0 && size.width <= most && size.height <= most && whole))
+    const auto fits = [most](double side) { return side >= kMinFigureSide && side <= most; };
+    if (!(fits(size.width) && fits(size.height) && whole))
         throw lab::PlatformError("'" + SizeText(size) + "' is not a valid figure size");
 }
 
