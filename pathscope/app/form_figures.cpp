@@ -28,6 +28,7 @@ namespace pathscope::app {
 namespace {
 
 const QString kFigureFolderKey = QStringLiteral("figureFolder");
+const QString kFigureTypeKey = QStringLiteral("figureType"); // the suffix, ".png", ".svg", ".pdf"
 
 // Opens a picture's menu on a click of the right button, once the button is up again: for the
 // mask editor's picture, whose right button selects shapes and whose release ends the edit.
@@ -130,17 +131,23 @@ std::optional<FigureChoice> TForm1::AskForFigure(QSize screenPixels, std::vector
                                 FigureCaption(lang_row::FigureCancel, Tables.LanguageIndex)};
     SaveFigureDialog dialog(texts, screenPixels, std::move(formats), this);
     dialog.SetBaseName(baseName);
-    // The folder of the last figure, kept with the window's layout; at first that of the track
-    // file.
+    // The folder and the type of the last figure, kept with the window's layout; at first the
+    // folder of the track file.
     QSettings stored(LayoutPath(), QSettings::IniFormat);
     QString folder = stored.value(kFigureFolderKey).toString();
     if (folder.isEmpty() && !openDialogFileName_.isEmpty())
         folder = QFileInfo(openDialogFileName_).absolutePath();
     dialog.SetFolder(folder);
+    if (const std::optional<FigureFormat> type = FigureFormatOfPath(
+            QStringLiteral("figure").append(stored.value(kFigureTypeKey).toString()).toStdString()))
+        dialog.SetFormat(*type);
     const bool accepted =
         options_.runFigureDialog ? options_.runFigureDialog(dialog) : dialog.exec() == QDialog::Accepted;
     if (!accepted || !dialog.Choice()) return std::nullopt;
     stored.setValue(kFigureFolderKey, dialog.Folder());
+    const std::string_view suffix = FigureSuffix(dialog.Choice()->format);
+    stored.setValue(kFigureTypeKey,
+                    QString::fromLatin1(suffix.data(), static_cast<qsizetype>(suffix.size())));
     return dialog.Choice();
 }
 

@@ -78,7 +78,7 @@ class FiguresTest : public QObject {
     void theMaskPictureOpensItsMenuOnARightClick_data();
     void theMaskPictureOpensItsMenuOnARightClick();
     void theDialogSpeaksTheLanguageAndKnowsThePicturesSize();
-    void theNextFigureStartsInTheLastFolder();
+    void theNextFigureStartsInTheLastFolderAndType();
     void cancelWritesNothing();
     void aFailedSaveIsShown();
     void nothingToSaveBeforeAFile();
@@ -242,7 +242,7 @@ void FiguresTest::theDialogSpeaksTheLanguageAndKnowsThePicturesSize() {
     QCOMPARE(width, 4.0 * f.w.Image1->ClientWidth());
 }
 
-void FiguresTest::theNextFigureStartsInTheLastFolder() {
+void FiguresTest::theNextFigureStartsInTheLastFolderAndType() {
     LoadedForm f;
     QTemporaryDir out;
     QVERIFY(QDir(out.path()).mkdir(QStringLiteral("figs")));
@@ -259,6 +259,14 @@ void FiguresTest::theNextFigureStartsInTheLastFolder() {
     f.SaveFigure()->trigger();
     QCOMPARE(second, figs);
     QVERIFY(Read(QDir(figs).filePath(QStringLiteral("b.pdf"))).startsWith("%PDF"));
+    // The type chosen last comes first the next time.
+    QString type;
+    f.h.figureDialog = [&](SaveFigureDialog& d) {
+        type = d.findChild<QComboBox*>(QStringLiteral("FigureType"))->currentText();
+        return false;
+    };
+    f.SaveFigure()->trigger();
+    QCOMPARE(type, QStringLiteral("PDF"));
 }
 
 void FiguresTest::cancelWritesNothing() {
