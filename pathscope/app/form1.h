@@ -403,6 +403,7 @@ class TForm1 : public QMainWindow {
     void SaveImage1Figure();
     void SaveImage3Figure();
     void SaveImage4Figure();
+    void SaveView3DFigure();
 
     TrackSession session_;
     CorrelationRanges correlationRanges_; // of the last drawing; the mouse read-out uses them
@@ -429,6 +430,7 @@ class TForm1 : public QMainWindow {
     QAction* image1Figure_ = nullptr; // "Save figure…" on Image1
     QAction* image3Figure_ = nullptr; // on Image3 of the correlation panel
     QAction* image4Figure_ = nullptr; // on Image4 of the mask editor
+    QAction* view3dFigure_ = nullptr; // on Panel1, the 3D view
 };
 
 } // namespace pathscope::app

@@ -1,6 +1,7 @@
 // TForm1: figures of the pictures for reports and papers. Each picture's context menu offers
 // "Save figure…"; the figure is the picture as the window shows it, drawn with axes, as a PNG
-// image or an SVG or PDF drawing.
+// image or an SVG or PDF drawing; the 3D view's is the view rendered anew at the size asked
+// for, as a PNG image.
 
 #include "pathscope/app/form1.h"
 
@@ -9,8 +10,12 @@
 #include "pathscope/app/radio_group.h"
 #include "pathscope/masks/ui/mask_editor_panel.h"
 #include "pathscope/masks/ui/mask_figure.h"
+#include "pathscope/view3d/ui/scene_gl.h"
+#include "pathscope/view3d/ui/view3d_panel.h"
+#include "pathscope/view3d/ui/view3d_widget.h"
 #include "pathscope/views/ui/correlation_panel.h"
 #include "pathscope/views/ui/figure_writer.h"
+#include "pathscope/views/ui/offscreen_render.h"
 
 #include <QAction>
 #include <QApplication>
@@ -105,11 +110,17 @@ void TForm1::ConnectFigures() {
         new MenuOnRightClick(image4,
                              [this, image4](const QPoint& at) { ShowFigureMenu(image4, image4Figure_, at); });
     }
+    // The 3D view turns and moves with the right button held: its menu opens on a click.
+    if (View3DWidget* view = Panel3->View()) {
+        view3dFigure_ = saveFigure(view, "Panel1SaveFigure", &TForm1::SaveView3DFigure);
+        new MenuOnRightClick(view,
+                             [this, view](const QPoint& at) { ShowFigureMenu(view, view3dFigure_, at); });
+    }
     ShowFigureTexts(Tables.LanguageIndex);
 }
 
 void TForm1::ShowFigureTexts(int language) {
-    for (QAction* a : {image1Figure_, image3Figure_, image4Figure_})
+    for (QAction* a : {image1Figure_, image3Figure_, image4Figure_, view3dFigure_})
         if (a) a->setText(FigureCaption(lang_row::SaveFigure, language));
 }
 
@@ -186,6 +197,21 @@ void TForm1::SaveImage4Figure() {
         MaskFigure(session_.TrackTable(), maskEditor_.Edited(session_.Masks()), m.maxX, m.maxY,
                    QStringLiteral("x (µm)"), QStringLiteral("y (µm)"), DecimalSep());
     SaveFigure(choice->path, spec, choice->format, choice->size);
+}
+
+void TForm1::SaveView3DFigure() {
+    View3DWidget* view = Panel3->View();
+    if (!view || !FileLoaded()) return;
+    // An image of the scene as the view shows it, at the asked size: PNG alone.
+    const std::optional<FigureChoice> choice =
+        AskForFigure(view->size(), {FigureFormat::Png}, QStringLiteral("view3d"));
+    if (!choice) return;
+    const QSize pixels(static_cast<int>(choice->size.width), static_cast<int>(choice->size.height));
+    const QImage image = RenderOffscreen(*view, pixels, [view](QSize s) {
+        SendScene(view->scene(), view->camera(), static_cast<double>(s.width()) / s.height(), s.width(),
+                  s.height());
+    });
+    SaveFigureImage(choice->path, image);
 }
 
 } // namespace pathscope::app

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QOpenGLWidget>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -75,8 +76,10 @@ class FiguresTest : public QObject {
     void theHistogramAsShownWithItsCaptions();
     void theCorrelationPlotAsShown();
     void theMaskPictureInMicrometres();
-    void theMaskPictureOpensItsMenuOnARightClick_data();
-    void theMaskPictureOpensItsMenuOnARightClick();
+    void aDraggedPictureOpensItsMenuOnARightClick_data();
+    void aDraggedPictureOpensItsMenuOnARightClick();
+    void the3DViewAsShownAtTheAskedSize();
+    void the3DFigureAtTheViewsSizeIsTheViewOnScreen();
     void theDialogSpeaksTheLanguageAndKnowsThePicturesSize();
     void theNextFigureStartsInTheLastFolderAndType();
     void cancelWritesNothing();
@@ -195,24 +198,30 @@ void FiguresTest::theMaskPictureInMicrometres() {
     QVERIFY(svg.contains(QStringLiteral(">y (µm)</text>").toUtf8()));
 }
 
-void FiguresTest::theMaskPictureOpensItsMenuOnARightClick_data() {
+void FiguresTest::aDraggedPictureOpensItsMenuOnARightClick_data() {
+    QTest::addColumn<QString>("picture");
     QTest::addColumn<QPoint>("releasedAt");
     QTest::addColumn<bool>("menu");
-    QTest::newRow("released where pressed") << QPoint(200, 200) << true;
-    QTest::newRow("a drag with the right button") << QPoint(260, 200) << false;
+    const QPoint pressedAt(100, 100);
+    QTest::newRow("mask editor, released where pressed") << "Image4" << pressedAt << true;
+    QTest::newRow("mask editor, a drag with the right button") << "Image4" << QPoint(160, 100) << false;
+    QTest::newRow("3D view, released where pressed") << "Panel1" << pressedAt << true;
+    QTest::newRow("3D view, a turn with the right button") << "Panel1" << QPoint(100, 160) << false;
 }
 
-void FiguresTest::theMaskPictureOpensItsMenuOnARightClick() {
+void FiguresTest::aDraggedPictureOpensItsMenuOnARightClick() {
+    QFETCH(QString, picture);
     QFETCH(QPoint, releasedAt);
     QFETCH(bool, menu);
     LoadedForm f;
-    QTest::mouseClick(f.w.Button15, Qt::LeftButton);
-    auto* image4 = Control<QWidget>(f.w, "Image4");
-    QTest::mousePress(image4, Qt::RightButton, Qt::NoModifier, QPoint(200, 200));
-    // No menu at the press: the editor has the button until it comes up.
+    if (picture == QStringLiteral("Image4")) QTest::mouseClick(f.w.Button15, Qt::LeftButton);
+    auto* target = Control<QWidget>(f.w, picture.toLatin1().constData());
+    QVERIFY(QTest::qWaitForWindowExposed(target));
+    QTest::mousePress(target, Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
+    // No menu at the press: the picture has the button until it comes up.
     QVERIFY(!QApplication::activePopupWidget());
-    QTest::mouseMove(image4, releasedAt);
-    QTest::mouseRelease(image4, Qt::RightButton, Qt::NoModifier, releasedAt);
+    QTest::mouseMove(target, releasedAt);
+    QTest::mouseRelease(target, Qt::RightButton, Qt::NoModifier, releasedAt);
     QStringList items;
     QTimer::singleShot(0, &f.w, [&] {
         if (auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
@@ -224,6 +233,79 @@ void FiguresTest::theMaskPictureOpensItsMenuOnARightClick() {
     QTest::qWait(50);
     QCOMPARE(items.isEmpty(), !menu);
     if (menu) QCOMPARE(items, QStringList{QStringLiteral("Save figure…")});
+}
+
+void FiguresTest::the3DViewAsShownAtTheAskedSize() {
+    LoadedForm f;
+    auto* view = Control<QWidget>(f.w, "Panel1");
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    auto* save = Control<QAction>(f.w, "Panel1SaveFigure");
+    QVERIFY(view->actions().contains(save));
+    QTemporaryDir out;
+    int types = 0;
+    double width = 0;
+    f.h.figureDialog = [&](SaveFigureDialog& d) {
+        auto* type = d.findChild<QComboBox*>(QStringLiteral("FigureType"));
+        types = type->count();
+        width = d.findChild<QDoubleSpinBox*>(QStringLiteral("FigureWidth"))->value();
+        auto* w = d.findChild<QDoubleSpinBox*>(QStringLiteral("FigureWidth"));
+        auto* h = d.findChild<QDoubleSpinBox*>(QStringLiteral("FigureHeight"));
+        w->setValue(640);
+        h->setValue(480);
+        return Answer("PNG", out.filePath(QStringLiteral("view")))(d);
+    };
+    save->trigger();
+    QCOMPARE(f.h.messages, QStringList());
+    QCOMPARE(types, 1); // an image: PNG alone
+    QCOMPARE(width, 4.0 * view->width());
+    QImage png;
+    QVERIFY(png.load(out.filePath(QStringLiteral("view.png"))));
+    QCOMPARE(png.size(), QSize(640, 480));
+    // White behind, the trajectories drawn over it.
+    QCOMPARE(png.pixelColor(0, 0), QColor(255, 255, 255));
+    int drawn = 0;
+    for (int y = 0; y < png.height(); y += 2)
+        for (int x = 0; x < png.width(); x += 2)
+            drawn += png.pixelColor(x, y) != QColor(255, 255, 255);
+    QVERIFY(drawn > 0);
+}
+
+namespace {
+
+// The centre of the pixels that are not white: where the drawing lies in the picture.
+QPointF InkCentre(const QImage& image) {
+    double x = 0, y = 0, n = 0;
+    for (int r = 0; r < image.height(); ++r)
+        for (int c = 0; c < image.width(); ++c)
+            if (image.pixelColor(c, r) != QColor(255, 255, 255)) x += c, y += r, ++n;
+    return n > 0 ? QPointF(x / n, y / n) : QPointF(-1, -1);
+}
+
+} // namespace
+
+void FiguresTest::the3DFigureAtTheViewsSizeIsTheViewOnScreen() {
+    LoadedForm f;
+    f.h.ClickLoad(QStringLiteral(LAB_SOURCE_DIR "/data/sample_tracks.txt"));
+    auto* view = Control<QOpenGLWidget>(f.w, "Panel1");
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    const QImage screen = view->grabFramebuffer();
+    QTemporaryDir out;
+    f.h.figureDialog = [&](SaveFigureDialog& d) {
+        d.findChild<QDoubleSpinBox*>(QStringLiteral("FigureWidth"))->setValue(screen.width());
+        d.findChild<QDoubleSpinBox*>(QStringLiteral("FigureHeight"))->setValue(screen.height());
+        return Answer("PNG", out.filePath(QStringLiteral("view.png")))(d);
+    };
+    Control<QAction>(f.w, "Panel1SaveFigure")->trigger();
+    QImage figure;
+    QVERIFY(figure.load(out.filePath(QStringLiteral("view.png"))));
+    QCOMPARE(figure.size(), screen.size());
+    // The same scene the same way up: the drawing lies where it lies on screen (the figure's
+    // smoothed edges move it by a fraction of a pixel at most).
+    const QPointF a = InkCentre(screen), b = InkCentre(figure);
+    QVERIFY2(
+        a.x() >= 0 && (a - b).manhattanLength() < 2,
+        qPrintable(
+            QStringLiteral("screen (%1, %2), figure (%3, %4)").arg(a.x()).arg(a.y()).arg(b.x()).arg(b.y())));
 }
 
 void FiguresTest::theDialogSpeaksTheLanguageAndKnowsThePicturesSize() {

@@ -55,7 +55,7 @@ QImage RenderOffscreen(QOpenGLWidget& view, QSize pixels, const std::function<vo
     paint(pixels);
     gl->glFlush();
     target.release();
-    QImage image = target.toImage(false);
+    QImage image = target.toImage();
     if (image.isNull())
         throw lab::PlatformError("The figure could not be read back from the graphics driver.");
     return image.convertToFormat(QImage::Format_RGB32);

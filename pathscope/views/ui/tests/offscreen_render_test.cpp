@@ -20,6 +20,16 @@ class ClearView : public QOpenGLWidget, protected QOpenGLFunctions {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 
+    // The lower half in red: OpenGL counts rows from the bottom.
+    void DrawLowerHalfRed(QSize pixels) {
+        Draw();
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, pixels.width(), pixels.height() / 2);
+        glClearColor(1.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+
   protected:
     void initializeGL() override { initializeOpenGLFunctions(); }
     void paintGL() override { Draw(); }
@@ -33,6 +43,7 @@ class OffscreenRenderTest : public QObject {
   private slots:
     void theImageHasTheAskedSize_data();
     void theImageHasTheAskedSize();
+    void theImageIsTheRightWayUp();
     void aSizeBeyondTheDriverIsRefused();
 };
 
@@ -61,6 +72,16 @@ void OffscreenRenderTest::theImageHasTheAskedSize() {
              qPrintable(c.name()));
     // The view keeps its own framebuffer for the screen.
     QCOMPARE(view.grabFramebuffer().size(), view.size() * view.devicePixelRatio());
+}
+
+void OffscreenRenderTest::theImageIsTheRightWayUp() {
+    ClearView view;
+    view.resize(100, 100);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QImage image = RenderOffscreen(view, QSize(200, 100), [&](QSize s) { view.DrawLowerHalfRed(s); });
+    QCOMPARE(image.pixelColor(100, 90), QColor(255, 0, 0));
+    QCOMPARE(image.pixelColor(100, 10).blue(), 255);
 }
 
 void OffscreenRenderTest::aSizeBeyondTheDriverIsRefused() {
