@@ -10,12 +10,12 @@
 #include "pathscope/app/radio_group.h"
 #include "pathscope/masks/ui/mask_editor_panel.h"
 #include "pathscope/masks/ui/mask_figure.h"
+#include "pathscope/view3d/ui/offscreen_render.h"
 #include "pathscope/view3d/ui/scene_gl.h"
 #include "pathscope/view3d/ui/view3d_panel.h"
 #include "pathscope/view3d/ui/view3d_widget.h"
 #include "pathscope/views/ui/correlation_panel.h"
 #include "pathscope/views/ui/figure_writer.h"
-#include "pathscope/views/ui/offscreen_render.h"
 
 #include <QAction>
 #include <QApplication>

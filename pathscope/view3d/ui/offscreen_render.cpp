@@ -1,4 +1,4 @@
-#include "pathscope/views/ui/offscreen_render.h"
+#include "pathscope/view3d/ui/offscreen_render.h"
 
 #include "numbers/platform_error.h"
 

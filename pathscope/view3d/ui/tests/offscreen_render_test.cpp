@@ -1,7 +1,8 @@
 // Rendering a GL view off screen: the image has the asked size whatever the view's own size,
 // shows what the drawing drew, and the view draws on screen as before.
 #include "numbers/platform_error.h"
-#include "pathscope/views/ui/offscreen_render.h"
+#include "pathscope/view3d/ui/offscreen_render.h"
+#include "pathscope/view3d/ui/view3d_panel.h"
 
 #include <QApplication>
 #include <QOpenGLFunctions>
@@ -15,6 +16,13 @@ namespace {
 // Clears to a colour and draws nothing else.
 class ClearView : public QOpenGLWidget, protected QOpenGLFunctions {
   public:
+    ClearView() {
+        QSurfaceFormat f;
+        f.setDepthBufferSize(24);
+        f.setProfile(QSurfaceFormat::CompatibilityProfile);
+        setFormat(f);
+    }
+
     void Draw() {
         glClearColor(0.25f, 0.5f, 1.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -41,11 +49,17 @@ class OffscreenRenderTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase();
     void theImageHasTheAskedSize_data();
     void theImageHasTheAskedSize();
     void theImageIsTheRightWayUp();
     void aSizeBeyondTheDriverIsRefused();
 };
+
+void OffscreenRenderTest::initTestCase() {
+    // Also keeps the display's GL driver loaded to the end, for the leak check of the sanitizers.
+    if (std::optional<std::string> problem = OpenGLProblem()) QFAIL(problem->c_str());
+}
 
 void OffscreenRenderTest::theImageHasTheAskedSize_data() {
     QTest::addColumn<QSize>("pixels");
