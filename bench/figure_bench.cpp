@@ -15,7 +15,7 @@ using namespace pathscope;
 
 constexpr int kBins = 1000;
 
-FigureSpec Histogram() {
+FigureDrawing Histogram() {
     static THistogram bins(kBins);
     HistogramResults r;
     r.BinCount = kBins;
@@ -32,9 +32,9 @@ FigureSpec Histogram() {
 }
 
 void Figure(benchmark::State& state, FigureFormat format, FigureSize size) {
-    const FigureSpec spec = Histogram();
+    const FigureDrawing drawing = Histogram();
     for (auto _ : state)
-        benchmark::DoNotOptimize(RenderFigure(spec, format, size));
+        benchmark::DoNotOptimize(RenderFigure(drawing, format, size));
 }
 
 BENCHMARK_CAPTURE(Figure, png_1172x1156, FigureFormat::Png, FigureSize{1172, 1156})

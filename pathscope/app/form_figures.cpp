@@ -168,10 +168,10 @@ void TForm1::SaveImage1Figure() {
         AskForFigure(QSize(Image1->ClientWidth(), Image1->ClientHeight()),
                      {FigureFormat::Png, FigureFormat::Svg, FigureFormat::Pdf}, QStringLiteral("histogram"));
     if (!choice) return;
-    const FigureSpec spec = HistogramFigure(
+    const FigureDrawing drawing = HistogramFigure(
         session_.Histogram(), session_.HistogramState(), session_.SelectedBin(), RadioGroup2->ChosenText(),
         FigureCaption(lang_row::BinCountPrefix, Tables.LanguageIndex), DecimalSep());
-    SaveFigure(choice->path, spec, choice->format, choice->size);
+    SaveFigure(choice->path, drawing, choice->format, choice->size);
 }
 
 void TForm1::SaveImage3Figure() {
@@ -180,10 +180,10 @@ void TForm1::SaveImage3Figure() {
         QSize(Panel2->ImageWidth(), Panel2->ImageHeight()),
         {FigureFormat::Png, FigureFormat::Svg, FigureFormat::Pdf}, QStringLiteral("correlation"));
     if (!choice) return;
-    const FigureSpec spec =
+    const FigureDrawing drawing =
         CorrelationFigure(PictureOfCurrentCorrelation(), RadioGroup2->ChosenText(),
                           QString::fromStdString(Panel2->Values().quantityName), DecimalSep());
-    SaveFigure(choice->path, spec, choice->format, choice->size);
+    SaveFigure(choice->path, drawing, choice->format, choice->size);
 }
 
 void TForm1::SaveImage4Figure() {
@@ -193,10 +193,10 @@ void TForm1::SaveImage4Figure() {
                      {FigureFormat::Png, FigureFormat::Svg, FigureFormat::Pdf}, QStringLiteral("masks"));
     if (!choice) return;
     const DerivedMaxima& m = session_.Maxima();
-    const FigureSpec spec =
+    const FigureDrawing drawing =
         MaskFigure(session_.TrackTable(), maskEditor_.Edited(session_.Masks()), m.maxX, m.maxY,
                    QStringLiteral("x (µm)"), QStringLiteral("y (µm)"), DecimalSep());
-    SaveFigure(choice->path, spec, choice->format, choice->size);
+    SaveFigure(choice->path, drawing, choice->format, choice->size);
 }
 
 void TForm1::SaveView3DFigure() {

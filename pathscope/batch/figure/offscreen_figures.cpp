@@ -32,10 +32,10 @@ void OffscreenFigures::StartQt() {
 void OffscreenFigures::operator()(const FigureJob& job) {
     StartQt();
     const QString x = QString::fromStdString(job.xCaption), y = QString::fromStdString(job.yCaption);
-    const FigureSpec spec = job.correlation
-                                ? CorrelationFigure(*job.correlation, x, y, '.')
-                                : HistogramFigure(*job.histogram, job.results, std::nullopt, x, y, '.');
-    SaveFigure(QString::fromStdString(job.path), spec, job.format, job.size);
+    const FigureDrawing drawing = job.correlation
+                                      ? CorrelationFigure(*job.correlation, x, y, '.')
+                                      : HistogramFigure(*job.histogram, job.results, std::nullopt, x, y, '.');
+    SaveFigure(QString::fromStdString(job.path), drawing, job.format, job.size);
 }
 
 } // namespace pathscope::batch

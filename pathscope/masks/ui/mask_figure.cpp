@@ -13,13 +13,13 @@ constexpr double kLineUnits = 1;
 
 } // namespace
 
-FigureSpec MaskFigure(const TTabulka& track, const TMaska& mask, double maxX, double maxY,
-                      const QString& xCaption, const QString& yCaption, char decimalSep) {
-    FigureSpec spec;
-    spec.x = {0, maxX, 0, xCaption};
-    spec.y = {0, maxY, 0, yCaption, true};
-    spec.decimalSep = decimalSep;
-    spec.paintPlot = [&track, &mask, maxX, maxY](QPainter& painter, const QRect& data, const QRect&) {
+FigureDrawing MaskFigure(const TTabulka& track, const TMaska& mask, double maxX, double maxY,
+                         const QString& xCaption, const QString& yCaption, char decimalSep) {
+    FigureDrawing drawing;
+    drawing.x = {0, maxX, 0, xCaption};
+    drawing.y = {0, maxY, 0, yCaption, true};
+    drawing.decimalSep = decimalSep;
+    drawing.paintPlot = [&track, &mask, maxX, maxY](QPainter& painter, const QRect& data, const QRect&) {
         // The picture of the data rectangle's size: one figure unit to a pixel of the picture.
         const MaskPicture picture = DrawMasks(track, mask, {data.width(), data.height(), maxX, maxY});
         painter.save();
@@ -28,7 +28,7 @@ FigureSpec MaskFigure(const TTabulka& track, const TMaska& mask, double maxX, do
         PaintMaskOutlines(painter, picture.outlines, QColor(0, 0, 0), kLineUnits);
         painter.restore();
     };
-    return spec;
+    return drawing;
 }
 
 } // namespace pathscope

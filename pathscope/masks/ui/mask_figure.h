@@ -12,7 +12,7 @@
 namespace pathscope {
 
 // `track` and `mask` are read when the figure is painted: they must outlive the result.
-FigureSpec MaskFigure(const TTabulka& track, const TMaska& mask, double maxX, double maxY,
-                      const QString& xCaption, const QString& yCaption, char decimalSep);
+FigureDrawing MaskFigure(const TTabulka& track, const TMaska& mask, double maxX, double maxY,
+                         const QString& xCaption, const QString& yCaption, char decimalSep);
 
 } // namespace pathscope

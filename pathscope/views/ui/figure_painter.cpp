@@ -53,26 +53,26 @@ double Up(double v, const FigureAxis& a, const AxisTicks& t, const QRectF& box) 
 
 // The part of the plot box the data ranges lie over, in whole units; the whole box where an
 // axis has no usable range.
-QRect DataRect(const QRect& box, const FigureSpec& spec, const Axis& x, const Axis& y) {
+QRect DataRect(const QRect& box, const FigureDrawing& drawing, const Axis& x, const Axis& y) {
     QRect data = box;
     if (x.ticks.step > 0) {
-        const double l = std::round(Along(spec.x.low, x.ticks, box.left(), box.width()));
-        const double r = std::round(Along(spec.x.high, x.ticks, box.left(), box.width()));
+        const double l = std::round(Along(drawing.x.low, x.ticks, box.left(), box.width()));
+        const double r = std::round(Along(drawing.x.high, x.ticks, box.left(), box.width()));
         data.setLeft(static_cast<int>(l));
         data.setRight(static_cast<int>(r) - 1);
     }
     if (y.ticks.step > 0) {
-        const double from = spec.y.downwards ? spec.y.low : spec.y.high;
-        const double to = spec.y.downwards ? spec.y.high : spec.y.low;
-        data.setTop(static_cast<int>(std::round(Up(from, spec.y, y.ticks, box))));
-        data.setBottom(static_cast<int>(std::round(Up(to, spec.y, y.ticks, box))) - 1);
+        const double from = drawing.y.downwards ? drawing.y.low : drawing.y.high;
+        const double to = drawing.y.downwards ? drawing.y.high : drawing.y.low;
+        data.setTop(static_cast<int>(std::round(Up(from, drawing.y, y.ticks, box))));
+        data.setBottom(static_cast<int>(std::round(Up(to, drawing.y, y.ticks, box))) - 1);
     }
     return data;
 }
 
 } // namespace
 
-void PaintFigure(QPainter& painter, QSizeF canvas, const FigureSpec& spec) {
+void PaintFigure(QPainter& painter, QSizeF canvas, const FigureDrawing& drawing) {
     painter.save();
     painter.fillRect(QRectF(QPointF(0, 0), canvas), kPaper);
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -81,8 +81,8 @@ void PaintFigure(QPainter& painter, QSizeF canvas, const FigureSpec& spec) {
     const QFontMetricsF metrics(font);
     const double textHeight = metrics.height();
 
-    const Axis x = MakeAxis(spec.x, spec.decimalSep);
-    const Axis y = MakeAxis(spec.y, spec.decimalSep);
+    const Axis x = MakeAxis(drawing.x, drawing.decimalSep);
+    const Axis y = MakeAxis(drawing.y, drawing.decimalSep);
     double yLabelWidth = 0;
     for (const QString& l : y.labels)
         yLabelWidth = std::max(yLabelWidth, metrics.horizontalAdvance(l));
@@ -101,10 +101,10 @@ void PaintFigure(QPainter& painter, QSizeF canvas, const FigureSpec& spec) {
     }
     const QRectF boxF(box.left(), box.top(), box.width(), box.height());
 
-    if (spec.paintPlot) {
+    if (drawing.paintPlot) {
         painter.save();
         painter.setClipRect(box);
-        spec.paintPlot(painter, DataRect(box, spec, x, y), box);
+        drawing.paintPlot(painter, DataRect(box, drawing, x, y), box);
         painter.restore();
     }
 
@@ -125,7 +125,7 @@ void PaintFigure(QPainter& painter, QSizeF canvas, const FigureSpec& spec) {
                          Qt::AlignHCenter | Qt::AlignTop, x.labels[i]);
     }
     for (std::size_t i = 0; i < y.ticks.values.size(); ++i) {
-        const double py = Up(y.ticks.values[i], spec.y, y.ticks, boxF);
+        const double py = Up(y.ticks.values[i], drawing.y, y.ticks, boxF);
         const double tickY = std::clamp(py, boxF.top() + half, boxF.bottom() - half);
         painter.drawLine(QLineF(boxF.left() - kTickUnits, tickY, boxF.left(), tickY));
         painter.drawText(QRectF(boxF.left() - kTickUnits - kGapUnits - yLabelWidth - kGapUnits,
@@ -136,25 +136,25 @@ void PaintFigure(QPainter& painter, QSizeF canvas, const FigureSpec& spec) {
     // Captions: the horizontal quantity under its tick labels, the vertical one turned to read
     // upwards beside its labels.
     painter.drawText(QRectF(boxF.left(), canvas.height() - kGapUnits - textHeight, boxF.width(), textHeight),
-                     Qt::AlignHCenter | Qt::AlignTop, spec.x.caption);
+                     Qt::AlignHCenter | Qt::AlignTop, drawing.x.caption);
     painter.save();
     painter.translate(kGapUnits, boxF.bottom());
     painter.rotate(-90);
     painter.drawText(QRectF(0, 0, boxF.height(), textHeight), Qt::AlignHCenter | Qt::AlignTop,
-                     spec.y.caption);
+                     drawing.y.caption);
     painter.restore();
     painter.restore();
 }
 
-FigureSpec HistogramFigure(const THistogram& histogram, const HistogramResults& results,
-                           std::optional<int> pickedBin, const QString& quantityCaption,
-                           const QString& countCaption, char decimalSep) {
-    FigureSpec spec;
-    spec.x = {results.HistogramMin, results.HistogramMax, 0, quantityCaption};
-    spec.y = {0, static_cast<double>(results.PeakCount), 1, countCaption};
-    spec.decimalSep = decimalSep;
-    spec.paintPlot = [histogram, results, pickedBin, decimalSep](QPainter& painter, const QRect& data,
-                                                                 const QRect& box) {
+FigureDrawing HistogramFigure(const THistogram& histogram, const HistogramResults& results,
+                              std::optional<int> pickedBin, const QString& quantityCaption,
+                              const QString& countCaption, char decimalSep) {
+    FigureDrawing drawing;
+    drawing.x = {results.HistogramMin, results.HistogramMax, 0, quantityCaption};
+    drawing.y = {0, static_cast<double>(results.PeakCount), 1, countCaption};
+    drawing.decimalSep = decimalSep;
+    drawing.paintPlot = [histogram, results, pickedBin, decimalSep](QPainter& painter, const QRect& data,
+                                                                    const QRect& box) {
         // The picture of the data rectangle's width, its headroom above the rectangle, so that
         // the highest bar reaches the top of the count axis.
         const HistogramPicture picture =
@@ -167,23 +167,24 @@ FigureSpec HistogramFigure(const THistogram& histogram, const HistogramResults& 
         if (pickedBin && picture.limeX)
             PaintPickedBin(painter, data.left() + *picture.limeX, box.top(), box.height());
     };
-    return spec;
+    return drawing;
 }
 
-FigureSpec CorrelationFigure(const CorrelationPicture& picture, const QString& xCaption,
-                             const QString& yCaption, char decimalSep) {
-    FigureSpec spec;
+FigureDrawing CorrelationFigure(const CorrelationPicture& picture, const QString& xCaption,
+                                const QString& yCaption, char decimalSep) {
+    FigureDrawing drawing;
     const CorrelationRanges& r = picture.ranges;
-    spec.x = {r.CorrXMin, r.CorrXMax, 0, xCaption};
-    spec.y = {r.CorrYMin, r.CorrYMax, 0, yCaption};
-    spec.decimalSep = decimalSep;
-    spec.paintPlot = [image = CorrelationImage(picture)](QPainter& painter, const QRect& data, const QRect&) {
+    drawing.x = {r.CorrXMin, r.CorrXMax, 0, xCaption};
+    drawing.y = {r.CorrYMin, r.CorrYMax, 0, yCaption};
+    drawing.decimalSep = decimalSep;
+    drawing.paintPlot = [image = CorrelationImage(picture)](QPainter& painter, const QRect& data,
+                                                            const QRect&) {
         painter.save();
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.drawImage(QRectF(data), image);
         painter.restore();
     };
-    return spec;
+    return drawing;
 }
 
 } // namespace pathscope

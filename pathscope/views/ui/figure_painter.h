@@ -39,7 +39,8 @@ struct FigureAxis {
 // (at its top and bottom for an axis that grows downwards).
 using PlotPainter = std::function<void(QPainter& painter, const QRect& data, const QRect& box)>;
 
-struct FigureSpec {
+// What a figure draws: its two axes and the picture between them.
+struct FigureDrawing {
     FigureAxis x, y;
     PlotPainter paintPlot;
     char decimalSep = '.';
@@ -47,19 +48,19 @@ struct FigureSpec {
 
 // Draws the whole figure over (0, 0, canvas) in figure units onto the painter (which maps
 // figure units to its device), white behind. A canvas too small for the axes is left white.
-void PaintFigure(QPainter& painter, QSizeF canvas, const FigureSpec& spec);
+void PaintFigure(QPainter& painter, QSizeF canvas, const FigureDrawing& drawing);
 
 // The histogram as Image1 shows it, with the quantity along the horizontal axis and the counts
 // up the vertical one. The highest bar reaches the top of the count axis. The picked bin's line
 // is drawn where a bin is picked (the window always has one; the batch has none).
-FigureSpec HistogramFigure(const THistogram& histogram, const HistogramResults& results,
-                           std::optional<int> pickedBin, const QString& quantityCaption,
-                           const QString& countCaption, char decimalSep);
+FigureDrawing HistogramFigure(const THistogram& histogram, const HistogramResults& results,
+                              std::optional<int> pickedBin, const QString& quantityCaption,
+                              const QString& countCaption, char decimalSep);
 
 // The correlation plot as Image3 shows it: the picture of the screen's pixels, each pixel
 // enlarged to a block (no smoothing, so that the density shading stays as counted), inside axes
 // of the horizontal and the vertical quantity over the ranges of its drawing.
-FigureSpec CorrelationFigure(const CorrelationPicture& picture, const QString& xCaption,
-                             const QString& yCaption, char decimalSep);
+FigureDrawing CorrelationFigure(const CorrelationPicture& picture, const QString& xCaption,
+                                const QString& yCaption, char decimalSep);
 
 } // namespace pathscope

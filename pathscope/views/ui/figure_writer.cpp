@@ -38,21 +38,21 @@ void CheckSize(FigureFormat format, FigureSize size) {
 }
 
 // Paints the figure over the whole device, `deviceUnitsPerFigureUnit` device units to a figure unit.
-void PaintOnto(QPaintDevice& device, double deviceUnitsPerFigureUnit, const FigureSpec& spec) {
+void PaintOnto(QPaintDevice& device, double deviceUnitsPerFigureUnit, const FigureDrawing& drawing) {
     QPainter painter(&device);
     if (!painter.isActive()) throw lab::PlatformError("The figure cannot be drawn.");
     painter.scale(deviceUnitsPerFigureUnit, deviceUnitsPerFigureUnit);
     PaintFigure(painter,
                 QSizeF(device.width() / deviceUnitsPerFigureUnit, device.height() / deviceUnitsPerFigureUnit),
-                spec);
+                drawing);
 }
 
-QByteArray Png(const FigureSpec& spec, FigureSize size) {
+QByteArray Png(const FigureDrawing& drawing, FigureSize size) {
     QImage image(static_cast<int>(size.width), static_cast<int>(size.height), QImage::Format_RGB32);
     if (image.isNull())
         throw lab::PlatformError("Not enough memory for a figure of " + SizeText(size) + " pixels.");
     image.fill(Qt::white);
-    PaintOnto(image, std::min(size.width / kPngLayoutWidth, size.height / kPngLayoutHeight), spec);
+    PaintOnto(image, std::min(size.width / kPngLayoutWidth, size.height / kPngLayoutHeight), drawing);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -60,7 +60,7 @@ QByteArray Png(const FigureSpec& spec, FigureSize size) {
     return bytes;
 }
 
-QByteArray Svg(const FigureSpec& spec, FigureSize millimetres) {
+QByteArray Svg(const FigureDrawing& drawing, FigureSize millimetres) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -71,11 +71,11 @@ QByteArray Svg(const FigureSpec& spec, FigureSize millimetres) {
     svg.setResolution(kVectorDpi);
     svg.setSize(deviceSize);
     svg.setViewBox(QRect(QPoint(0, 0), deviceSize));
-    PaintOnto(svg, kVectorUnitsPerMillimetre / kFigureUnitsPerMillimetre, spec);
+    PaintOnto(svg, kVectorUnitsPerMillimetre / kFigureUnitsPerMillimetre, drawing);
     return bytes;
 }
 
-QByteArray Pdf(const FigureSpec& spec, FigureSize millimetres) {
+QByteArray Pdf(const FigureDrawing& drawing, FigureSize millimetres) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -84,7 +84,7 @@ QByteArray Pdf(const FigureSpec& spec, FigureSize millimetres) {
         pdf.setResolution(kVectorDpi);
         pdf.setPageSize(QPageSize(QSizeF(millimetres.width, millimetres.height), QPageSize::Millimeter));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-        PaintOnto(pdf, kVectorUnitsPerMillimetre / kFigureUnitsPerMillimetre, spec);
+        PaintOnto(pdf, kVectorUnitsPerMillimetre / kFigureUnitsPerMillimetre, drawing);
     }
     return bytes;
 }
@@ -96,21 +96,21 @@ void WriteWhole(const QString& path, const QByteArray& bytes) {
 
 } // namespace
 
-QByteArray RenderFigure(const FigureSpec& spec, FigureFormat format, FigureSize size) {
+QByteArray RenderFigure(const FigureDrawing& drawing, FigureFormat format, FigureSize size) {
     CheckSize(format, size);
     switch (format) {
     case FigureFormat::Png:
-        return Png(spec, size);
+        return Png(drawing, size);
     case FigureFormat::Svg:
-        return Svg(spec, size);
+        return Svg(drawing, size);
     case FigureFormat::Pdf:
-        return Pdf(spec, size);
+        return Pdf(drawing, size);
     }
     return {};
 }
 
-void SaveFigure(const QString& path, const FigureSpec& spec, FigureFormat format, FigureSize size) {
-    WriteWhole(path, RenderFigure(spec, format, size));
+void SaveFigure(const QString& path, const FigureDrawing& drawing, FigureFormat format, FigureSize size) {
+    WriteWhole(path, RenderFigure(drawing, format, size));
 }
 
 void SaveFigureImage(const QString& path, const QImage& image) {

@@ -19,9 +19,9 @@ namespace pathscope {
 
 // The file's bytes; throws lab::PlatformError when the size is no figure size (see
 // ParseFigureSize for the limits) or the device cannot be painted on.
-QByteArray RenderFigure(const FigureSpec& spec, FigureFormat format, FigureSize size);
+QByteArray RenderFigure(const FigureDrawing& drawing, FigureFormat format, FigureSize size);
 
-void SaveFigure(const QString& path, const FigureSpec& spec, FigureFormat format, FigureSize size);
+void SaveFigure(const QString& path, const FigureDrawing& drawing, FigureFormat format, FigureSize size);
 
 // A picture made elsewhere (the 3D view, rendered off screen) as a PNG file.
 void SaveFigureImage(const QString& path, const QImage& image);

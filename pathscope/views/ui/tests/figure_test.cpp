@@ -37,7 +37,7 @@ class FigureTest : public QObject {
 namespace {
 
 // Four bins over 0..4, counts 3, 0, 1, 2: three bars, bin 1 empty.
-FigureSpec TinyHistogram() {
+FigureDrawing TinyHistogram() {
     THistogram h(4);
     const int counts[] = {3, 0, 1, 2};
     for (int i = 0; i < 4; ++i) {
@@ -179,19 +179,19 @@ void FigureTest::pictureLiesWhereTheAxesPutItsRange() {
     QFETCH(double, xHigh);
     QFETCH(bool, dataIsBox);
     QFETCH(bool, leftEdgesMeet);
-    FigureSpec spec;
-    spec.x = {xLow, xHigh, 0, QStringLiteral("x")};
-    spec.y = {0, 10, 0, QStringLiteral("y")};
+    FigureDrawing drawing;
+    drawing.x = {xLow, xHigh, 0, QStringLiteral("x")};
+    drawing.y = {0, 10, 0, QStringLiteral("y")};
     QRect data, box;
     int calls = 0;
-    spec.paintPlot = [&](QPainter&, const QRect& d, const QRect& b) {
+    drawing.paintPlot = [&](QPainter&, const QRect& d, const QRect& b) {
         data = d;
         box = b;
         ++calls;
     };
     QImage image(480, 360, QImage::Format_RGB32);
     QPainter painter(&image);
-    PaintFigure(painter, QSizeF(480, 360), spec);
+    PaintFigure(painter, QSizeF(480, 360), drawing);
     QCOMPARE(calls, 1);
     QVERIFY(box.contains(data));
     QCOMPARE(data == box, dataIsBox);
@@ -206,14 +206,14 @@ void FigureTest::pictureLiesWhereTheAxesPutItsRange() {
 
 void FigureTest::aDownwardAxisHasItsLowEndAtTheTop() {
     // A picture's y grows downwards: 0.3 .. 19.9 widened to 20 at the bottom, not at the top.
-    FigureSpec spec;
-    spec.x = {0, 4, 0, QStringLiteral("x")};
-    spec.y = {0.3, 19.9, 0, QStringLiteral("y"), true};
+    FigureDrawing drawing;
+    drawing.x = {0, 4, 0, QStringLiteral("x")};
+    drawing.y = {0.3, 19.9, 0, QStringLiteral("y"), true};
     QRect data, box;
-    spec.paintPlot = [&](QPainter&, const QRect& d, const QRect& b) { data = d, box = b; };
+    drawing.paintPlot = [&](QPainter&, const QRect& d, const QRect& b) { data = d, box = b; };
     QImage image(480, 360, QImage::Format_RGB32);
     QPainter painter(&image);
-    PaintFigure(painter, QSizeF(480, 360), spec);
+    PaintFigure(painter, QSizeF(480, 360), drawing);
     QCOMPARE(data.top(), box.top());
     QVERIFY(data.bottom() < box.bottom());
     QCOMPARE(data.left(), box.left());
@@ -221,12 +221,12 @@ void FigureTest::aDownwardAxisHasItsLowEndAtTheTop() {
 }
 
 void FigureTest::tooSmallACanvasDrawsNoPlot() {
-    FigureSpec spec = TinyHistogram();
+    FigureDrawing drawing = TinyHistogram();
     bool painted = false;
-    spec.paintPlot = [&](QPainter&, const QRect&, const QRect&) { painted = true; };
+    drawing.paintPlot = [&](QPainter&, const QRect&, const QRect&) { painted = true; };
     QImage image(20, 20, QImage::Format_RGB32);
     QPainter painter(&image);
-    PaintFigure(painter, QSizeF(20, 20), spec);
+    PaintFigure(painter, QSizeF(20, 20), drawing);
     QVERIFY(!painted);
 }
 
