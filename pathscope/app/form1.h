@@ -372,6 +372,11 @@ class TForm1 : public QMainWindow {
     void Button9Click();
     // Renames two items of each quantity list (RadioGroup2, RadioGroup3, ComboBox3).
     void SetQuantityItems(int item1, const QString& name1, int item2, const QString& name2);
+    // Column 15 and its error column hold the radii: the quantity lists name them "R", and the
+    // names they had (in the language in force) are kept for the next file.
+    void ShowRadiusItems();
+    // Puts the kept names back on column 15 and its error column; false when they hold no radii.
+    bool RestoreRadiusItemNames();
 
     // form_view3d.cpp
     void Connect3DView();

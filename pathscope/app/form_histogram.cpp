@@ -147,9 +147,9 @@ void TForm1::Image1MouseMove(int x, int) {
 
 void TForm1::FrameScrollBarChange() {
     session_.SetFrameWindow(ScrollBar2->value(), ScrollBar1->value());
-    Draw3DView();
-    if (!Panel4->IsTicked(criterion::Frames)) return;
     Guarded([this] {
+        Draw3DView();
+        if (!Panel4->IsTicked(criterion::Frames)) return;
         if (!RecomputeHistogram(session_.QuantityColumn())) return;
         if (!Panel2->isHidden()) DrawCorrelation();
         CountSelectedTrajectories();

@@ -56,6 +56,10 @@ void TForm1::ApplyLanguage(int language) {
         return;
     }
     const auto row = [&](int r) { return QString::fromStdString(Tables.LangTextIn(language, r)); };
+    // While column 15 and its error column hold radii, the table names them as "abs(a)@3D" in
+    // the new language (the error items from their quantities' names), and the radius names go
+    // back on afterwards; the new names wait for the next file.
+    const bool radii = RestoreRadiusItemNames();
     QString errorPrefix;
     for (const LanguageStep& step : kLanguageSteps) {
         const QString control =
@@ -93,12 +97,13 @@ void TForm1::ApplyLanguage(int language) {
     Panel2->setWindowTitle(Button11->text());
     Panel4->setWindowTitle(Button13->text());
     ShowFigureTexts(language);
+    if (radii) ShowRadiusItems();
 }
 
 void TForm1::RadioGroup1Click(int index) {
     ApplyLanguage(index);
     Tables.LanguageIndex = index;
-    RewriteRunTimeTexts();
+    Guarded([this] { RewriteRunTimeTexts(); });
 }
 
 void TForm1::RewriteRunTimeTexts() {
@@ -108,6 +113,8 @@ void TForm1::RewriteRunTimeTexts() {
     CountSelectedTrajectories();
     SummarizeQuantity();
     ClearReadout();
+    // Label20 is named after Button11.
+    if (!Panel2->isHidden()) DrawCorrelation();
 }
 
 } // namespace pathscope::app

@@ -53,10 +53,14 @@ void TForm1::ResetPostProcessingBoxes() {
     Panel2->SetRadialYEnabled(false);
     // The pipeline has computed column 15 and its error column anew: they hold "abs(a)@3D" again,
     // and the quantity lists name them so.
-    if (namesBeforeRadii_) {
-        SetQuantityItems(kRadiusItem, namesBeforeRadii_->first, kRadiusErrorItem, namesBeforeRadii_->second);
-        namesBeforeRadii_.reset();
-    }
+    RestoreRadiusItemNames();
+}
+
+bool TForm1::RestoreRadiusItemNames() {
+    if (!namesBeforeRadii_) return false;
+    SetQuantityItems(kRadiusItem, namesBeforeRadii_->first, kRadiusErrorItem, namesBeforeRadii_->second);
+    namesBeforeRadii_.reset();
+    return true;
 }
 
 void TForm1::SetQuantityItems(int item1, const QString& name1, int item2, const QString& name2) {
@@ -66,6 +70,14 @@ void TForm1::SetQuantityItems(int item1, const QString& name1, int item2, const 
     Panel2->SetQuantityName(item2, name2);
     Panel4->SetQuantityName(item1, name1);
     Panel4->SetQuantityName(item2, name2);
+}
+
+void TForm1::ShowRadiusItems() {
+    if (!namesBeforeRadii_)
+        namesBeforeRadii_.emplace(RadioGroup2->ItemText(kRadiusItem),
+                                  RadioGroup2->ItemText(kRadiusErrorItem));
+    SetQuantityItems(kRadiusItem, QString::fromLatin1(kRadiusLabel), kRadiusErrorItem,
+                     QString::fromLatin1(kRadiusErrorLabel));
 }
 
 void TForm1::Button7Click() {
@@ -145,11 +157,7 @@ void TForm1::Button30Click() {
 
 void TForm1::Button9Click() {
     Guarded([this] {
-        if (!namesBeforeRadii_)
-            namesBeforeRadii_.emplace(RadioGroup2->ItemText(kRadiusItem),
-                                      RadioGroup2->ItemText(kRadiusErrorItem));
-        SetQuantityItems(kRadiusItem, QString::fromLatin1(kRadiusLabel), kRadiusErrorItem,
-                         QString::fromLatin1(kRadiusErrorLabel));
+        ShowRadiusItems();
         const double viscosity = EditValue(Edit25);
         const double heliumDensity = EditValue(Edit26);
         const double particleDensity = EditValue(Edit27);

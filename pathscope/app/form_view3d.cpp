@@ -25,14 +25,18 @@ MouseButton ButtonOf(Qt::MouseButton b) {
 } // namespace
 
 void TForm1::Connect3DView() {
-    connect(Panel3, &View3DPanel::Panel1MouseDown, this, &TForm1::Panel1MouseDown);
-    connect(Panel3, &View3DPanel::Panel1MouseMove, this, &TForm1::Panel1MouseMove);
-    connect(Panel3, &View3DPanel::Panel1MouseUp, this, &TForm1::Panel1MouseUp);
-    connect(Panel3, &View3DPanel::CheckBox3Clicked, this, [this] { Guarded([this] { CheckBox3Click(); }); });
-    connect(Image2, &ImageBox::MouseDown, this, &TForm1::Image2MouseDown);
-    connect(Image2, &ImageBox::MouseMove, this, &TForm1::Image2MouseMove);
-    connect(Image2, &ImageBox::MouseUp, this, &TForm1::Image2MouseUp);
-    connect(Image2, &ImageBox::DoubleClick, this, &TForm1::Image2DblClick);
+    // Every handler runs guarded: a lack of memory for the scene is shown, not fatal.
+    const auto guarded = [this]<class... Args>(void (TForm1::*handler)(Args...)) {
+        return [this, handler](Args... args) { Guarded([&] { (this->*handler)(args...); }); };
+    };
+    connect(Panel3, &View3DPanel::Panel1MouseDown, this, guarded(&TForm1::Panel1MouseDown));
+    connect(Panel3, &View3DPanel::Panel1MouseMove, this, guarded(&TForm1::Panel1MouseMove));
+    connect(Panel3, &View3DPanel::Panel1MouseUp, this, guarded(&TForm1::Panel1MouseUp));
+    connect(Panel3, &View3DPanel::CheckBox3Clicked, this, guarded(&TForm1::CheckBox3Click));
+    connect(Image2, &ImageBox::MouseDown, this, guarded(&TForm1::Image2MouseDown));
+    connect(Image2, &ImageBox::MouseMove, this, guarded(&TForm1::Image2MouseMove));
+    connect(Image2, &ImageBox::MouseUp, this, guarded(&TForm1::Image2MouseUp));
+    connect(Image2, &ImageBox::DoubleClick, this, guarded(&TForm1::Image2DblClick));
 }
 
 void TForm1::Start3DView() {

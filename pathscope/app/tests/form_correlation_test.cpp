@@ -93,6 +93,18 @@ class CorrelationFormTest : public QObject {
         QCOMPARE(f.Label("Label19"), shown);
     }
 
+    void theShownPlotFollowsALanguageSwitch() {
+        LoadedForm f;
+        QTest::mouseClick(f.w.Button11, Qt::LeftButton);
+        ClickItem(f.RadioGroup3(), 1);
+        QCOMPARE(f.Label("Label20").left(14), QStringLiteral("Correlation = "));
+        // Label20 is named after Button11, in the language in force.
+        ClickItem(f.w.RadioGroup1, 0);
+        QVERIFY(f.w.Button11->text() != QStringLiteral("Correlation"));
+        QVERIFY2(f.Label("Label20").startsWith(f.w.Button11->text() + QStringLiteral(" = ")),
+                 qPrintable(f.Label("Label20")));
+    }
+
     void mouseReadOutFromTheLastDrawing() {
         LoadedForm f;
         QTest::mouseClick(f.w.Button11, Qt::LeftButton);

@@ -111,6 +111,7 @@ class PostTest : public QObject {
     void radiiRefusals();
     void aNewFileClearsThePostProcessing_data();
     void aNewFileClearsThePostProcessing();
+    void theRadiusNamesOutliveALanguageSwitch();
 };
 
 void PostTest::button7ShowsAndHidesThePanel() {
@@ -420,6 +421,27 @@ void PostTest::aNewFileClearsThePostProcessing() {
     // Smoothing again works on the new track table.
     f.Smooth(1);
     QCOMPARE(f.S().Table(TableId::Smoothed).size(), f.S().TrackTable().size());
+}
+
+void PostTest::theRadiusNamesOutliveALanguageSwitch() {
+    LoadedForm f;
+    ClickItem(f.w.RadioGroup1, 0);
+    const QStringList czech = f.w.RadioGroup2->Items();
+    ClickItem(f.w.RadioGroup1, 2);
+    QTest::mouseClick(f.w.Button9, Qt::LeftButton);
+    // Column 15 still holds radii in Czech: the language table must not name it "abs(a)@3D".
+    ClickItem(f.w.RadioGroup1, 0);
+    auto* combo = Control<QComboBox>(f.w, "ComboBox3");
+    for (const auto& [item, name] :
+         {std::pair{10, QStringLiteral("R")}, {25, QStringLiteral("error of R")}}) {
+        QCOMPARE(f.w.RadioGroup2->ItemText(item), name);
+        QCOMPARE(combo->itemText(item), name);
+    }
+    // A new file gives the columns their names back in the language in force, not in English.
+    f.h.ClickLoad(f.h.WriteFile(QStringLiteral("small.txt"), TwoTrajectories()));
+    QCOMPARE(f.h.messages, QStringList());
+    QCOMPARE(f.w.RadioGroup2->Items(), czech);
+    QCOMPARE(combo->itemText(10), czech[10]);
 }
 
 QTEST_MAIN(PostTest)
