@@ -3,6 +3,7 @@
 #include "numbers/number_text.h"
 #include "numbers/platform_error.h"
 #include "pathscope/app/model/language_steps.h"
+#include "pathscope/app/model/own_messages.h"
 #include "pathscope/batch/table_writer.h"
 #include "pathscope/core/column_labels.h"
 #include "pathscope/core/track_file.h"
@@ -18,6 +19,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <new>
 
 namespace pathscope::batch {
 namespace {
@@ -343,6 +345,10 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::string& error,
         return kExitOk;
     } catch (const lab::PlatformError& e) {
         error = DescribeFailure(e.text(), e.file(), e.line());
+        return kExitFailure;
+    } catch (const std::bad_alloc&) {
+        // Every file is written whole or not at all: a run that runs out of memory leaves none.
+        error = std::string(app::kOutOfMemory);
         return kExitFailure;
     }
 }

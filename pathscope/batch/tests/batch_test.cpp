@@ -1,4 +1,5 @@
 // pathscope-batch end to end: the program is run on small track files and its output read back.
+#include "pathscope/app/model/own_messages.h"
 #include "pathscope/batch/batch_options.h"
 #include "pathscope/batch/tests/batch_runner.h"
 #include "pathscope/masks/mask_file.h"
@@ -369,6 +370,9 @@ TEST(Batch, FailuresNameTheCauseAndWriteNothing) {
          "'pathscope-batch --help'.\n"},
         {"bad_frames", "--frames 1 x " + kFixtures + "arc.txt", 2,
          "pathscope-batch: 'x' is not a valid integer value (--frames)\nTry 'pathscope-batch --help'.\n"},
+        // The bins alone would take some 64 GiB: the run ends with a message, not an abort.
+        {"bins_beyond_memory", "--histogram 10 2147483647 " + kFixtures + "arc.txt", 1,
+         "pathscope-batch: " + std::string(pathscope::app::kOutOfMemory) + "\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
