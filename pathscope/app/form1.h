@@ -227,6 +227,10 @@ class TForm1 : public QMainWindow {
     // Runs `action`; a failed conversion or file operation is shown with the platform's text
     // and ends the action there, as does a lack of memory. Returns whether it ran to its end.
     bool Guarded(const std::function<void()>& action);
+    // A slot that runs the handler `handler` inside Guarded, with the signal's arguments.
+    template <class... Args> auto GuardedSlot(void (TForm1::*handler)(Args...)) {
+        return [this, handler](Args... args) { Guarded([&] { (this->*handler)(args...); }); };
+    }
     // Shows a message; one of the program's own appears in the language in force.
     void ShowError(const std::string& text) const;
     // Row `row` of the language table in the language in force, as written (for messages).

@@ -41,25 +41,22 @@ QString TForm1::MaskFilePath() const {
 void TForm1::ConnectMaskEditor() {
     MaskEditorPanel* p = Panel6;
     // Every handler runs guarded: a lack of memory for a picture is shown, not fatal.
-    const auto guarded = [this]<class... Args>(void (TForm1::*handler)(Args...)) {
-        return [this, handler](Args... args) { Guarded([&] { (this->*handler)(args...); }); };
-    };
-    connect(Button15, &QPushButton::clicked, this, guarded(&TForm1::Button15Click));
-    connect(p, &MaskEditorPanel::MaskChosen, this, guarded(&TForm1::ComboBox6Change));
-    connect(p, &MaskEditorPanel::PreviousShapeClicked, this, guarded(&TForm1::Button16Click));
-    connect(p, &MaskEditorPanel::NextShapeClicked, this, guarded(&TForm1::Button17Click));
-    connect(p, &MaskEditorPanel::DeleteClicked, this, guarded(&TForm1::Button18Click));
-    connect(p, &MaskEditorPanel::NewClicked, this, guarded(&TForm1::Button24Click));
-    connect(p, &MaskEditorPanel::KindChosen, this, guarded(&TForm1::ComboBox7Change));
-    connect(p, &MaskEditorPanel::RelationClicked, this, guarded(&TForm1::RadioGroup4Click));
-    connect(p, &MaskEditorPanel::CoordinatesEntered, this, guarded(&TForm1::ShapeEditKeyDown));
-    connect(p, &MaskEditorPanel::StepClicked, this, guarded(&TForm1::MaskStepClick));
-    connect(p, &MaskEditorPanel::TurnClicked, this, guarded(&TForm1::MaskTurnClick));
-    connect(p, &MaskEditorPanel::TurnByEditClicked, this, guarded(&TForm1::Button27Click));
-    connect(p, &MaskEditorPanel::PictureMouseDown, this, guarded(&TForm1::Image4MouseDown));
-    connect(p, &MaskEditorPanel::PictureMouseMove, this, guarded(&TForm1::Image4MouseMove));
-    connect(p, &MaskEditorPanel::PictureMouseUp, this, guarded(&TForm1::Image4MouseUp));
-    connect(p, &MaskEditorPanel::PictureResized, this, guarded(&TForm1::DrawMasks));
+    connect(Button15, &QPushButton::clicked, this, GuardedSlot(&TForm1::Button15Click));
+    connect(p, &MaskEditorPanel::MaskChosen, this, GuardedSlot(&TForm1::ComboBox6Change));
+    connect(p, &MaskEditorPanel::PreviousShapeClicked, this, GuardedSlot(&TForm1::Button16Click));
+    connect(p, &MaskEditorPanel::NextShapeClicked, this, GuardedSlot(&TForm1::Button17Click));
+    connect(p, &MaskEditorPanel::DeleteClicked, this, GuardedSlot(&TForm1::Button18Click));
+    connect(p, &MaskEditorPanel::NewClicked, this, GuardedSlot(&TForm1::Button24Click));
+    connect(p, &MaskEditorPanel::KindChosen, this, GuardedSlot(&TForm1::ComboBox7Change));
+    connect(p, &MaskEditorPanel::RelationClicked, this, GuardedSlot(&TForm1::RadioGroup4Click));
+    connect(p, &MaskEditorPanel::CoordinatesEntered, this, GuardedSlot(&TForm1::ShapeEditKeyDown));
+    connect(p, &MaskEditorPanel::StepClicked, this, GuardedSlot(&TForm1::MaskStepClick));
+    connect(p, &MaskEditorPanel::TurnClicked, this, GuardedSlot(&TForm1::MaskTurnClick));
+    connect(p, &MaskEditorPanel::TurnByEditClicked, this, GuardedSlot(&TForm1::Button27Click));
+    connect(p, &MaskEditorPanel::PictureMouseDown, this, GuardedSlot(&TForm1::Image4MouseDown));
+    connect(p, &MaskEditorPanel::PictureMouseMove, this, GuardedSlot(&TForm1::Image4MouseMove));
+    connect(p, &MaskEditorPanel::PictureMouseUp, this, GuardedSlot(&TForm1::Image4MouseUp));
+    connect(p, &MaskEditorPanel::PictureResized, this, GuardedSlot(&TForm1::DrawMasks));
 }
 
 void TForm1::CreateAndLoadMasks() {

@@ -26,17 +26,14 @@ MouseButton ButtonOf(Qt::MouseButton b) {
 
 void TForm1::Connect3DView() {
     // Every handler runs guarded: a lack of memory for the scene is shown, not fatal.
-    const auto guarded = [this]<class... Args>(void (TForm1::*handler)(Args...)) {
-        return [this, handler](Args... args) { Guarded([&] { (this->*handler)(args...); }); };
-    };
-    connect(Panel3, &View3DPanel::Panel1MouseDown, this, guarded(&TForm1::Panel1MouseDown));
-    connect(Panel3, &View3DPanel::Panel1MouseMove, this, guarded(&TForm1::Panel1MouseMove));
-    connect(Panel3, &View3DPanel::Panel1MouseUp, this, guarded(&TForm1::Panel1MouseUp));
-    connect(Panel3, &View3DPanel::CheckBox3Clicked, this, guarded(&TForm1::CheckBox3Click));
-    connect(Image2, &ImageBox::MouseDown, this, guarded(&TForm1::Image2MouseDown));
-    connect(Image2, &ImageBox::MouseMove, this, guarded(&TForm1::Image2MouseMove));
-    connect(Image2, &ImageBox::MouseUp, this, guarded(&TForm1::Image2MouseUp));
-    connect(Image2, &ImageBox::DoubleClick, this, guarded(&TForm1::Image2DblClick));
+    connect(Panel3, &View3DPanel::Panel1MouseDown, this, GuardedSlot(&TForm1::Panel1MouseDown));
+    connect(Panel3, &View3DPanel::Panel1MouseMove, this, GuardedSlot(&TForm1::Panel1MouseMove));
+    connect(Panel3, &View3DPanel::Panel1MouseUp, this, GuardedSlot(&TForm1::Panel1MouseUp));
+    connect(Panel3, &View3DPanel::CheckBox3Clicked, this, GuardedSlot(&TForm1::CheckBox3Click));
+    connect(Image2, &ImageBox::MouseDown, this, GuardedSlot(&TForm1::Image2MouseDown));
+    connect(Image2, &ImageBox::MouseMove, this, GuardedSlot(&TForm1::Image2MouseMove));
+    connect(Image2, &ImageBox::MouseUp, this, GuardedSlot(&TForm1::Image2MouseUp));
+    connect(Image2, &ImageBox::DoubleClick, this, GuardedSlot(&TForm1::Image2DblClick));
 }
 
 void TForm1::Start3DView() {

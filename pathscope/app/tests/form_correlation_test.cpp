@@ -22,13 +22,7 @@ namespace {
 
 // A window with the three-trajectory file loaded in English: trajectories 1, 2 and 5 of six
 // points, x = 10 t + k, y = 20 + 2 k (scale 1), all of them selected.
-struct LoadedForm {
-    FormHarness h;
-    TForm1& w;
-    LoadedForm() : w(h.Start()) {
-        ClickItem(w.RadioGroup1, 2);
-        h.ClickLoad(h.WriteFile(QStringLiteral("t.txt"), ThreeTrajectories()));
-    }
+struct LoadedForm : LoadedWindow {
     RadioGroup* RadioGroup3() { return Control<RadioGroup>(w, "RadioGroup3"); }
     QString Label(const char* name) { return Control<QLabel>(w, name)->text(); }
     const QImage& Image3() { return Control<ImageBox>(w, "Image3")->Canvas(); }

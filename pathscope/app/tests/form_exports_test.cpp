@@ -37,16 +37,8 @@ QStringList ClipboardLines() {
 
 // A window with the three-trajectory file loaded in English, in its own working folder:
 // trajectories 1, 2 and 5 of six points (indices 1-18), m0 100 t.
-struct LoadedForm {
-    FormHarness h;
-    TForm1& w;
-    QString source;
-    LoadedForm() : w(h.Start()) {
-        ClickItem(w.RadioGroup1, 2);
-        source = h.WriteFile(QStringLiteral("t.txt"), ThreeTrajectories());
-        h.ClickLoad(source);
-        QGuiApplication::clipboard()->clear();
-    }
+struct LoadedForm : LoadedWindow {
+    LoadedForm() { QGuiApplication::clipboard()->clear(); }
     void Type(const char* edit, const char* text) {
         auto* e = Control<QLineEdit>(w, edit);
         e->setText(QString::fromLatin1(text));

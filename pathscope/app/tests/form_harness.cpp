@@ -140,6 +140,13 @@ QByteArray TwoTrajectories() {
     return Trajectories({1, 2}, 5);
 }
 
+LoadedWindow::LoadedWindow(const LoadSteps& steps) : w(h.Start()) {
+    if (steps.english) ClickItem(w.RadioGroup1, 2);
+    if (!steps.scale.isEmpty()) TypeInto(w.Edit1, steps.scale);
+    source = h.WriteFile(steps.fileName, steps.content);
+    h.ClickLoad(source);
+}
+
 void ClickItem(RadioGroup* group, int index) {
     QRadioButton* b = group->Button(index);
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));

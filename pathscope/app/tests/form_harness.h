@@ -76,6 +76,26 @@ QByteArray ThreeTrajectories();
 // Two trajectories numbered 1 and 2, of five points each.
 QByteArray TwoTrajectories();
 
+// How a LoadedWindow comes to its file.
+struct LoadSteps {
+    QByteArray content = ThreeTrajectories();
+    QString fileName = QStringLiteral("t.txt");
+    // RadioGroup1 on English before the load; false keeps the language the window started in.
+    bool english = true;
+    // Typed into Edit1 before the load when not empty.
+    QString scale;
+};
+
+// A started window with a file loaded through Button1 from the harness's folder.
+struct LoadedWindow {
+    explicit LoadedWindow(const LoadSteps& steps = {});
+    const TrackSession& S() const { return w.Session(); }
+
+    FormHarness h;
+    TForm1& w;
+    QString source; // the path of the loaded file
+};
+
 // A click on item `index` of a radio group, on its round indicator.
 void ClickItem(RadioGroup* group, int index);
 // The mouse moved over `widget` to `pos` with no button held.

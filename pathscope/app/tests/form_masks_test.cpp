@@ -25,13 +25,8 @@ namespace {
 
 // English, a scale of 100 micrometres per pixel (the field is 1000..5500 x 2000..3000 um),
 // the three-trajectory file loaded and the mask editor open.
-struct EditorForm {
-    FormHarness h;
-    TForm1& w;
-    EditorForm() : w(h.Start()) {
-        ClickItem(w.RadioGroup1, 2);
-        TypeInto(w.Edit1, QStringLiteral("100"));
-        h.ClickLoad(h.WriteFile(QStringLiteral("t.txt"), ThreeTrajectories()));
+struct EditorForm : LoadedWindow {
+    EditorForm() : LoadedWindow({.scale = QStringLiteral("100")}) {
         QVERIFY(w.Button15->isEnabled());
         QTest::mouseClick(w.Button15, Qt::LeftButton);
         QVERIFY(w.Panel6->isVisible());

@@ -51,15 +51,12 @@ bool SameTables(const TTabulka& a, const TTabulka& b) {
 }
 
 // A window in English with the zigzag file loaded.
-struct LoadedForm {
-    FormHarness h;
-    TForm1& w;
+struct LoadedForm : LoadedWindow {
     SmoothingPanel* panel;
-    LoadedForm() : w(h.Start()), panel(Control<SmoothingPanel>(w, "Panel7")) {
-        ClickItem(w.RadioGroup1, 2);
-        h.ClickLoad(h.WriteFile(QStringLiteral("z.txt"), Zigzag()));
-    }
-    const TrackSession& S() const { return w.Session(); }
+    LoadedForm()
+        : LoadedWindow(
+              {.content = Zigzag(), .fileName = QStringLiteral("z.txt"), .english = true, .scale = {}}),
+          panel(Control<SmoothingPanel>(w, "Panel7")) {}
     QLineEdit* Edit(const char* name) { return Control<QLineEdit>(w, name); }
     // Opens the panel, chooses item `method` (-1: none) and the texts, presses OK.
     void Smooth(int method, const char* length = "3", const char* passes = "1") {

@@ -51,14 +51,8 @@ double Setting(const FilterSettings& f, std::size_t i) {
 }
 
 // A window with the three-trajectory file loaded in English and the filter panel open.
-struct LoadedForm {
-    FormHarness h;
-    TForm1& w;
-    LoadedForm() : w(h.Start()) {
-        ClickItem(w.RadioGroup1, 2);
-        h.ClickLoad(h.WriteFile(QStringLiteral("t.txt"), ThreeTrajectories()));
-        QTest::mouseClick(w.Button13, Qt::LeftButton);
-    }
+struct LoadedForm : LoadedWindow {
+    LoadedForm() { QTest::mouseClick(w.Button13, Qt::LeftButton); }
     QLineEdit* Edit(const char* name) { return w.findChild<QLineEdit*>(QString::fromLatin1(name)); }
     QString MemoLine(int i) { return w.Memo1->toPlainText().split(u'\n').value(i); }
 };

@@ -22,14 +22,9 @@ namespace {
 
 // Trajectories 1, 2 and 5 of six points each (frames 1-6, 2-7, 5-10; x 10-15, 20-25, 50-55
 // micrometres at scale 1), loaded; the histogram shows x.
-struct LoadedForm {
-    FormHarness h;
-    TForm1& w;
+struct LoadedForm : LoadedWindow {
     View3DWidget* view = nullptr;
-    LoadedForm() : w(h.Start()) {
-        h.ClickLoad(h.WriteFile(QStringLiteral("t.txt"), ThreeTrajectories()));
-        view = w.Panel3->View();
-    }
+    LoadedForm() : LoadedWindow({.english = false, .scale = {}}) { view = w.Panel3->View(); }
     const Scene3D& Scene() const { return view->scene(); }
 };
 
