@@ -1,4 +1,5 @@
 #include "pathscope/core/derived.h"
+#include "pathscope/core/tests/track_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -9,21 +10,11 @@
 namespace pathscope {
 namespace {
 
-struct Pt {
-    double traj, frame, x, y;
-};
+using track_fixtures::Pt;
 
 // A track table with positions already in micrometres (scale 1, axes not turned).
 TTabulka Track(const std::vector<Pt>& points) {
-    TTabulka t(points.size() + 1);
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        TrackRow& r = t[i + 1];
-        r[col::Index] = double(i + 1);
-        r[col::Trajectory] = points[i].traj;
-        r[col::Frame] = points[i].frame;
-        r[col::XPixel] = points[i].x;
-        r[col::YPixel] = points[i].y;
-    }
+    TTabulka t = track_fixtures::PointRows(points);
     ScalePositions(t, DerivedParams{});
     return t;
 }
