@@ -4,12 +4,11 @@
 // file of about 120 MB and may take a moment, but must not hold its text in memory.
 #include "pathscope/views/correlation_picture.h"
 #include "pathscope/views/exports.h"
+#include "selection_tracks.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <filesystem>
-#include <random>
 #include <unistd.h>
 
 namespace {
@@ -18,50 +17,10 @@ using namespace pathscope;
 
 constexpr std::size_t kPoints = 1000000;
 
-// Trajectories of 1 to 200 points; speeds log-normal, accelerations normal around the speed,
-// moments and frames uniform.
-const TTabulka& Track() {
-    static const TTabulka table = [] {
-        TTabulka t(kPoints + 1);
-        std::mt19937_64 rng(2024);
-        std::uniform_int_distribution<int> length(1, 200);
-        std::lognormal_distribution<double> speed(3.0, 0.8);
-        std::normal_distribution<double> scatter(0, 5);
-        std::uniform_real_distribution<double> moment(0, 2e6);
-        std::size_t row = 1;
-        double trajectory = 1, frame = 0;
-        while (row <= kPoints) {
-            const int n = length(rng);
-            const std::size_t end = std::min(row + static_cast<std::size_t>(n), kPoints + 1);
-            for (; row < end; ++row) {
-                TrackRow& r = t[row];
-                r[col::Index] = double(row);
-                r[col::Trajectory] = trajectory;
-                r[col::Frame] = frame++;
-                r[col::M0] = moment(rng);
-                r[col::AbsV] = speed(rng);
-                r[col::AbsA] = r[col::AbsV] + scatter(rng);
-                r[col::Length] = double(n);
-            }
-            trajectory += 1;
-            frame = std::fmod(frame, 5000);
-        }
-        return t;
-    }();
-    return table;
-}
+using bench_support::ThreeCriteria;
 
-SelectionContext ThreeCriteria(const TTabulka& track) {
-    SelectionContext ctx;
-    ctx.settings.FilterOn[criterion::MinLength] = true;
-    ctx.settings.FilterOn[criterion::MaxMoment] = true;
-    ctx.settings.FilterOn[criterion::Frames] = true;
-    ctx.settings.MaxM0 = 1e6;
-    ctx.ScrollBar2Position = 500;
-    ctx.ScrollBar1Position = 4500;
-    ctx.QuantityColumn = col::AbsV;
-    ctx.trackTable = &track;
-    return ctx;
+const TTabulka& Track() {
+    return bench_support::SelectionTrack(kPoints);
 }
 
 void DrawCorrelationPicture(benchmark::State& state) {
