@@ -111,12 +111,7 @@ View3DPanel::View3DPanel(QWidget* parent) : QDockWidget(QStringLiteral("OpenGl")
     for (QLabel* l : {ScrollBar1Bound, ScrollBar2Bound})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ShowFrameBounds();
-    Place(Panel1, layout_.Panel1);
-    Place(ScrollBar1, layout_.ScrollBar1);
-    Place(ScrollBar2, layout_.ScrollBar2);
-    Place(CheckBox3, layout_.CheckBox3);
-    Place(ScrollBar1Bound, layout_.ScrollBar1Bound);
-    Place(ScrollBar2Bound, layout_.ScrollBar2Bound);
+    PlaceControls();
     setWidget(content);
 
     for (QScrollBar* s : {ScrollBar1, ScrollBar2}) {
@@ -133,6 +128,10 @@ View3DPanel::View3DPanel(QWidget* parent) : QDockWidget(QStringLiteral("OpenGl")
 
 void View3DPanel::Panel3Resize(int clientWidth, int clientHeight) {
     layout_ = pathscope::Panel3Resize(layout_, clientWidth, clientHeight);
+    PlaceControls();
+}
+
+void View3DPanel::PlaceControls() {
     Place(Panel1, layout_.Panel1);
     Place(ScrollBar1, layout_.ScrollBar1);
     Place(ScrollBar2, layout_.ScrollBar2);

@@ -60,6 +60,8 @@ class View3DPanel : public QDockWidget {
   private:
     class Content;
     void Panel3Resize(int clientWidth, int clientHeight);
+    // Every control at its rectangle of layout_.
+    void PlaceControls();
 
     View3DWidget* view_ = nullptr;
     std::string openGLError_;
