@@ -13,9 +13,6 @@ set(LAB_TEST_ENV "LAB_SOURCE_DIR=${CMAKE_SOURCE_DIR};LAB_BINARY_DIR=${CMAKE_BINA
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-home ${CMAKE_BINARY_DIR}/test-tmp)
 if(LAB_SANITIZE)
   list(APPEND LAB_TEST_ENV "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp")
-  # A request the memory cannot meet is a failure the programs report (std::bad_alloc), not one
-  # for the sanitizer to abort on.
-  list(APPEND LAB_TEST_ENV "ASAN_OPTIONS=allocator_may_return_null=1")
 endif()
 
 function(lab_add_test)
