@@ -357,9 +357,9 @@ ParseResult ParseBatchArguments(const std::vector<std::string>& args) {
     BatchOptions o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const auto* spec = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                        [&](const OptionSpec& s) { return s.name == a; });
-        if (spec == std::end(kOptions)) {
+        const auto* option = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                          [&](const OptionSpec& s) { return s.name == a; });
+        if (option == std::end(kOptions)) {
             if (a.size() > 1 && a[0] == '-') {
                 result.error = "unknown option " + a;
                 return result;
@@ -367,18 +367,18 @@ ParseResult ParseBatchArguments(const std::vector<std::string>& args) {
             o.files.push_back(a);
             continue;
         }
-        if (!spec->apply) {
+        if (!option->apply) {
             result.error = a + " is not available yet in this version";
             return result;
         }
-        const std::size_t count = static_cast<std::size_t>(spec->values);
+        const std::size_t count = static_cast<std::size_t>(option->values);
         if (i + count >= args.size()) {
-            result.error = NeedsValues(*spec);
+            result.error = NeedsValues(*option);
             return result;
         }
-        result.error = spec->apply(Values(args).subspan(i + 1, count), spec->name, o);
+        result.error = option->apply(Values(args).subspan(i + 1, count), option->name, o);
         if (!result.error.empty()) {
-            result.usageHint = spec->name != "--figure";
+            result.usageHint = option->name != "--figure";
             return result;
         }
         i += count;
