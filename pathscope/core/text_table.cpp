@@ -1,5 +1,6 @@
 #include "pathscope/core/text_table.h"
 
+#include "fileio/atomic_file.h"
 #include "numbers/platform_error.h"
 
 #include <algorithm>
@@ -319,23 +320,12 @@ void TextTable::Add(std::string_view line) {
 }
 
 void TextTable::SaveToFile(const std::string& path) const {
-    const std::string temp = path + ".part";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) throw lab::PlatformError("Cannot create file \"" + path + "\". " + SystemReason(errno));
-    bool ok = true;
-    for (std::size_t i = 0; i < size() && ok; ++i) {
-        const std::string_view line = Line(i);
-        ok = std::fwrite(line.data(), 1, line.size(), f) == line.size() && std::fwrite("\r\n", 1, 2, f) == 2;
+    lab::AtomicFileWriter out(path);
+    for (std::size_t i = 0; i < size(); ++i) {
+        out.Write(Line(i));
+        out.Write("\r\n");
     }
-    int err = errno;
-    if (std::fflush(f) != 0) ok = false, err = errno;
-    if (ok && fsync(fileno(f)) != 0) ok = false, err = errno;
-    if (std::fclose(f) != 0 && ok) ok = false, err = errno;
-    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false, err = errno;
-    if (!ok) {
-        std::remove(temp.c_str());
-        throw lab::PlatformError("Cannot create file \"" + path + "\". " + SystemReason(err));
-    }
+    out.Commit();
 }
 
 std::string CellOf(std::string_view fullLine, int column, char decimalSep) {

@@ -124,7 +124,8 @@ TEST_F(TextTableFile, SavesUtf8WithCrLfAndReadsItBack) {
     back.LoadFromFile(Path("out.txt"));
     ASSERT_EQ(back.size(), 3u);
     EXPECT_EQ(back.Line(0), "Česky");
-    EXPECT_FALSE(std::filesystem::exists(Path("out.txt.part")));
+    // Nothing beside the file: the temporary it was written through is gone.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
 }
 
 TEST_F(TextTableFile, ReadsWindows1250WhenNotUtf8) {
