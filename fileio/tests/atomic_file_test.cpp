@@ -98,7 +98,9 @@ struct TargetCase {
 
 TEST_F(AtomicFileTest, TheKindOfTargetDecidesHowItIsWritten) {
     const TargetCase cases[] = {
-        {"ANewFileGetsTheUsualMode", "new.txt", [](const fs::path&) {},
+        {"ANewFileGetsTheUsualMode",
+         "new.txt",
+         [](const fs::path&) {},
          [](const fs::path& d) {
              const mode_t mask = ::umask(022);
              ::umask(mask);
@@ -106,7 +108,8 @@ TEST_F(AtomicFileTest, TheKindOfTargetDecidesHowItIsWritten) {
              EXPECT_EQ(Read(d / "new.txt"), "new");
          },
          {"new.txt"}},
-        {"APrivateFileStaysPrivate", "private.txt",
+        {"APrivateFileStaysPrivate",
+         "private.txt",
          [](const fs::path& d) {
              std::ofstream(d / "private.txt") << "secret";
              fs::permissions(d / "private.txt", fs::perms::owner_read | fs::perms::owner_write);
@@ -116,7 +119,8 @@ TEST_F(AtomicFileTest, TheKindOfTargetDecidesHowItIsWritten) {
              EXPECT_EQ(Read(d / "private.txt"), "new");
          },
          {"private.txt"}},
-        {"ALinkIsFollowedAndStays", "link.txt",
+        {"ALinkIsFollowedAndStays",
+         "link.txt",
          [](const fs::path& d) {
              fs::create_directories(d / "real");
              std::ofstream(d / "real" / "data.txt") << "old";
@@ -128,14 +132,16 @@ TEST_F(AtomicFileTest, TheKindOfTargetDecidesHowItIsWritten) {
              EXPECT_EQ(std::distance(fs::directory_iterator(d / "real"), {}), 1);
          },
          {"link.txt", "real"}},
-        {"ADanglingLinkCreatesItsTarget", "link.txt",
+        {"ADanglingLinkCreatesItsTarget",
+         "link.txt",
          [](const fs::path& d) { fs::create_symlink("made.txt", d / "link.txt"); },
          [](const fs::path& d) {
              EXPECT_TRUE(fs::is_symlink(d / "link.txt"));
              EXPECT_EQ(Read(d / "made.txt"), "new");
          },
          {"link.txt", "made.txt"}},
-        {"AnUnrelatedFileOfTheOldTemporaryNameIsLeftAlone", "out.txt",
+        {"AnUnrelatedFileOfTheOldTemporaryNameIsLeftAlone",
+         "out.txt",
          [](const fs::path& d) {
              std::ofstream(d / "out.txt.part") << "someone else's";
              std::ofstream(d / ".out.txt.XXXXXX") << "and another";
@@ -171,7 +177,8 @@ TEST_F(AtomicFileTest, AFifoIsWrittenInPlace) {
 }
 
 TEST(AtomicFileDevices, ADeviceIsWrittenInPlaceAndItsRefusalReported) {
-    struct stat before {}, after {};
+    struct stat before {
+    }, after{};
     ASSERT_EQ(::stat("/dev/null", &before), 0);
     lab::WriteFileAtomically("/dev/null", "gone");
     ASSERT_EQ(::stat("/dev/null", &after), 0);

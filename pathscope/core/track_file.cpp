@@ -2,6 +2,7 @@
 
 #include "numbers/number_text.h"
 #include "numbers/platform_error.h"
+#include "numbers/shown_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,9 +35,8 @@ struct LineError {
 // "'<cell>'<rest>", built by appending (string concatenation chains trip a false GCC warning).
 std::string QuotedCell(std::string_view cell, char decimalSep, std::string_view rest) {
     std::string s;
-    s.reserve(cell.size() + rest.size() + 2);
     s += '\'';
-    s += CellText(cell, decimalSep);
+    s += lab::ShownText(CellText(cell, decimalSep));
     s += '\'';
     s += rest;
     return s;

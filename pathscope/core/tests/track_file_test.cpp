@@ -70,6 +70,11 @@ TEST(ReadTrackTable, RejectsBadFilesNamingLineAndText) {
          "'1,5' is not a trajectory number (a whole number from 1 to 10000000)", 2},
         {"trajectory_huge", std::string(kHeader) + "1\t1E12\t1\t1\t1\t1\t1\n", '.',
          "'1E12' is not a trajectory number (a whole number from 1 to 10000000)", 2},
+        // Terminal commands in a cell reach the message escaped, a long cell cut.
+        {"escape_bytes", std::string(kHeader) + "1\t1\t1\t\x1b[2J7\t1\t1\t1\n", '.',
+         "'\\x1b[2J7' is not a valid floating point value", 2},
+        {"long_cell", std::string(kHeader) + "1\t1\t1\t" + std::string(5000, '7') + "x\t1\t1\t1\n", '.',
+         "'" + std::string(80, '7') + "...' is not a valid floating point value", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
