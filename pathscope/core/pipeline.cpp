@@ -34,7 +34,7 @@ DerivedMaxima ComputeDerived(TTabulka& track, TTabulka& traj, const DerivedParam
     ForEachChunk(chunks, [&](std::size_t c, std::size_t a, std::size_t b) {
         ErrorColumnRows(track, traj, a, b);
         DerivedMaxima& p = partial[c];
-        p.maxX = p.maxY = p.maxFrame = -1000000000.0;
+        p.maxX = p.maxY = p.maxFrame = kMaximumStart;
         for (std::size_t r = a; r < b; ++r) {
             const TrackRow& row = track[r];
             const bool x = row[col::X] > p.maxX, y = row[col::Y] > p.maxY, f = row[col::Frame] > p.maxFrame;
@@ -44,7 +44,7 @@ DerivedMaxima ComputeDerived(TTabulka& track, TTabulka& traj, const DerivedParam
             if (f) p.maxFrame = row[col::Frame];
         }
     });
-    DerivedMaxima m{-1000000000.0, -1000000000.0, -1000000000.0};
+    DerivedMaxima m{kMaximumStart, kMaximumStart, kMaximumStart};
     for (const DerivedMaxima& p : partial) {
         if (p.maxX > m.maxX) m.maxX = p.maxX;
         if (p.maxY > m.maxY) m.maxY = p.maxY;

@@ -3,6 +3,7 @@
 #include "fileio/atomic_file.h"
 #include "fileio/memory_limit.h"
 #include "numbers/platform_error.h"
+#include "pathscope/core/fan_out.h"
 #include "pathscope/core/track_table.h"
 
 #include <algorithm>
@@ -41,20 +42,11 @@ const char16_t kCp1250High[128] = {
 constexpr std::size_t kBytesPerPart = 1 << 20;
 
 std::size_t Parts(std::size_t bytes) {
-    const std::size_t hw = std::max(1u, std::thread::hardware_concurrency());
-    return std::clamp<std::size_t>(bytes / kBytesPerPart, 1, hw);
+    return detail::PartsFor(bytes, kBytesPerPart);
 }
 
 template <class Fn> void ForParts(std::size_t parts, Fn&& fn) {
-    if (parts == 1) {
-        fn(std::size_t{0});
-        return;
-    }
-    std::vector<std::thread> pool;
-    for (std::size_t k = 0; k < parts; ++k)
-        pool.emplace_back([&, k] { fn(k); });
-    for (auto& th : pool)
-        th.join();
+    detail::FanOut(parts, fn);
 }
 
 bool IsValidUtf8(std::string_view s) {

@@ -19,7 +19,7 @@ void SelectedValues::Gather(const TTabulka& table, int column, const SelectionCo
     column_ = column;
     values_.clear();
     values_.reserve(table.size());
-    double min = 1000000000.0, max = -1000000000.0;
+    double min = kMinimumStart, max = kMaximumStart;
     long long lastTrajectory = -1;
     int trajectories = 0;
     const std::size_t n = table.size();
