@@ -374,8 +374,8 @@ TEST(Batch, FailuresNameTheCauseAndWriteNothing) {
         {"invert_alone", "--invert " + kFixtures + "arc.txt", 2,
          "pathscope-batch: --invert goes with --range\nTry 'pathscope-batch --help'.\n"},
         {"no_bins", "--histogram 10 0 " + kFixtures + "arc.txt", 2,
-         "pathscope-batch: --histogram: the number of bins must be at least 1\nTry 'pathscope-batch "
-         "--help'.\n"},
+         "pathscope-batch: --histogram: the number of bins must be a whole number from 1 to 1,000,000\nTry "
+         "'pathscope-batch --help'.\n"},
         {"not_a_quantity", "--range 4 0 1 " + kFixtures + "arc.txt", 2,
          "pathscope-batch: --range: column 4 is not one of 5 to 33\nTry 'pathscope-batch --help'.\n"},
         {"zero_side", "--shape 1 0 " + kFixtures + "arc.txt", 2,
