@@ -43,6 +43,8 @@ inline constexpr int WindowLength = 69;   // the smoothing's window length refus
 inline constexpr int Passes = 70;         // the smoothing's number of passes refused
 inline constexpr int EqualDensities = 71; // no radius: the densities are equal
 inline constexpr int NoRadiusConstant = 72;
+inline constexpr int NotATextTable = 73;
+inline constexpr int ChangedWhileRead = 74;
 } // namespace lang_row
 
 enum class LanguageAction {
