@@ -238,14 +238,41 @@ struct StretchRead {
     int err = 0;                  // the system's reason of a failed read
     bool shorter = false;         // the file ended before the stretch did
     std::size_t nulAt = SIZE_MAX; // offset of the first NUL byte
+    bool ascii = true;            // every byte below 0x80: valid UTF-8 without a further look
 };
 
-// Copies bytes [from, to) of the file into dest[from, to).
+// Bytes read at once, then looked at while they are still in the cache.
+constexpr std::size_t kReadPiece = 256 << 10;
+
+// Looks at bytes [from, to) of `s` for a NUL byte (its offset, or SIZE_MAX) and for a byte of
+// 0x80 or more (clears `ascii`), eight bytes at a time.
+std::size_t ScanPiece(const char* s, std::size_t from, std::size_t to, bool& ascii) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
+    std::uint64_t high = 0;
+    std::size_t p = from;
+    for (; p + 8 <= to; p += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, s + p, 8);
+        high |= w;
+        if ((w - kOnes) & ~w & kHighs) break; // some byte of w is zero
+    }
+    for (; p < to; ++p) {
+        high |= static_cast<unsigned char>(s[p]);
+        if (s[p] == '\0') {
+            if (high & kHighs) ascii = false;
+            return p;
+        }
+    }
+    if (high & kHighs) ascii = false;
+    return SIZE_MAX;
+}
+
+// Copies bytes [from, to) of the file into dest[from, to), piece by piece.
 StretchRead ReadStretch(int fd, char* dest, std::size_t from, std::size_t to) {
     StretchRead r;
     std::size_t at = from;
     while (at < to) {
-        const ssize_t n = ::pread(fd, dest + at, to - at, static_cast<off_t>(at));
+        const ssize_t n = ::pread(fd, dest + at, std::min(to - at, kReadPiece), static_cast<off_t>(at));
         if (n < 0) {
             if (errno == EINTR) continue;
             r.err = errno;
@@ -255,11 +282,10 @@ StretchRead ReadStretch(int fd, char* dest, std::size_t from, std::size_t to) {
             r.shorter = true;
             return r;
         }
-        if (const void* nul = std::memchr(dest + at, 0, static_cast<std::size_t>(n))) {
-            r.nulAt = static_cast<std::size_t>(static_cast<const char*>(nul) - dest);
-            return r;
-        }
-        at += static_cast<std::size_t>(n);
+        const std::size_t end = at + static_cast<std::size_t>(n);
+        r.nulAt = ScanPiece(dest, at, end, r.ascii);
+        if (r.nulAt != SIZE_MAX) return r;
+        at = end;
     }
     return r;
 }
@@ -302,7 +328,9 @@ void TextTable::LoadFromFile(const std::string& path) {
         }
 
         const std::string_view view(block.data, size);
-        if (IsValidUtf8Parallel(view)) {
+        const bool ascii =
+            std::all_of(found.begin(), found.end(), [](const StretchRead& r) { return r.ascii; });
+        if (ascii || IsValidUtf8Parallel(view)) {
             Release();
             owned_.clear();
             owned_.shrink_to_fit();
