@@ -5,14 +5,17 @@
 // text and the process's peak resident memory (ru_maxrss, MiB) next to the file size.
 #include "pathscope/core/derived.h"
 #include "pathscope/core/track_file.h"
+#include "pathscope/session/track_session.h"
 #include "process_counters.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,6 +37,14 @@ double PeakMiB() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
+// Resident memory now (not the peak), MiB.
+double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 void Report(benchmark::State& state, double bytes) {
@@ -92,10 +103,34 @@ void BM_LoadAndDerive(benchmark::State& state) {
     process.Report(state);
 }
 
+// The Load button five times on the same file, as a user who reloads after every change of
+// the file: the memory of each load must come back, so that the fifth load holds no more than
+// the first. Counters: resident size after the first and after the fifth load, and their ratio
+// (within 1.10 is the target).
+void BM_FiveReloadsResident(benchmark::State& state) {
+    const std::string path = TrackFilePath();
+    double first = 0, fifth = 0;
+    for (auto _ : state) {
+        pathscope::TrackSession session;
+        for (int load = 1; load <= 5; ++load) {
+            session.ReplaceTrackTable(pathscope::LoadTrackFile(path, '.'));
+            session.Derive(pathscope::DerivedParams{});
+            session.ComputeHistogram(pathscope::col::AbsV, 20);
+            benchmark::DoNotOptimize(session.HistogramState().CountedRows);
+            if (load == 1) first = ResidentMiB();
+            if (load == 5) fifth = ResidentMiB();
+        }
+    }
+    state.counters["resident_first_MiB"] = first;
+    state.counters["resident_fifth_MiB"] = fifth;
+    state.counters["fifth_over_first"] = first > 0 ? fifth / first : 0;
+}
+
 BENCHMARK(BM_ReadText)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ConvertCells)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ComputeDerived)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadAndDerive)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FiveReloadsResident)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
 

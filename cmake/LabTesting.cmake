@@ -17,6 +17,10 @@ endif()
 
 function(lab_add_test)
   cmake_parse_arguments(T "" "NAME;LABEL" "SOURCES;LIBS" ${ARGN})
+  if(NOT BUILD_TESTING)
+    message(FATAL_ERROR "lab_add_test(${T_NAME}) outside a tests folder: with BUILD_TESTING=OFF "
+                        "the test folders are not configured, so tests belong in one")
+  endif()
   add_executable(${T_NAME} ${T_SOURCES})
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   if(T_LABEL STREQUAL "unit")
@@ -27,6 +31,7 @@ function(lab_add_test)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   set_tests_properties(${T_NAME} PROPERTIES LABELS ${T_LABEL} ENVIRONMENT "${LAB_TEST_ENV}")
   if(NOT T_LABEL STREQUAL "unit")
+    lab_qt_target(${T_NAME})
     lab_uses_display(${T_NAME})
   endif()
 endfunction()
@@ -37,12 +42,39 @@ function(lab_uses_display)
   set_tests_properties(${ARGN} PROPERTIES RESOURCE_LOCK x_display)
 endfunction()
 
-# lab_add_subdirectories(<dir>...): adds each listed folder that has a CMakeLists.txt, so that
-# a subsystem can be built up folder by folder.
-macro(lab_add_subdirectories)
-  foreach(_dir ${ARGN})
+# lab_add_subdirectories(<dir>... [PENDING <dir>...]): adds each listed folder. A listed
+# folder without a CMakeLists.txt is a configure error, so that a subsystem cannot drop out of
+# the build unnoticed. Folders after PENDING are being built up right now: each is added once
+# it exists, and until then configuring says that it is not there yet. Test folders (a last
+# component ending in "tests") are left out when BUILD_TESTING is OFF, which builds without
+# GoogleTest.
+function(lab_add_subdirectories)
+  cmake_parse_arguments(D "" "" "PENDING" ${ARGN})
+  foreach(_dir ${D_UNPARSED_ARGUMENTS} ${D_PENDING})
+    get_filename_component(_last ${_dir} NAME)
+    if(NOT BUILD_TESTING AND _last MATCHES "tests$")
+      continue()
+    endif()
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_dir}/CMakeLists.txt)
       add_subdirectory(${_dir})
+    elseif(_dir IN_LIST D_PENDING)
+      file(RELATIVE_PATH _shown ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${_dir})
+      message(STATUS "Not there yet: ${_shown}")
+    else()
+      message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${_dir} is listed as a folder of the build "
+                          "but has no CMakeLists.txt")
     endif()
   endforeach()
-endmacro()
+endfunction()
+
+# lab_qt_target(<target>...): the defines every target that uses Qt is built with.
+#   QT_NO_CAST_FROM_ASCII: a QString is never made from a char string behind our back; every
+#     text of the program is converted on purpose (fromUtf8, QStringLiteral), so that Czech
+#     captions and file texts keep their letters.
+#   QT_NO_NARROWING_CONVERSIONS_IN_CONNECT: a signal's value never narrows silently on its way
+#     into a slot (a double into an int).
+function(lab_qt_target)
+  foreach(_target ${ARGN})
+    target_compile_definitions(${_target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+  endforeach()
+endfunction()

@@ -2,9 +2,15 @@
 
 #include "numbers/platform_error.h"
 
+#include <atomic>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <mutex>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,53 +31,231 @@ std::string NameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-} // namespace
+// The file `path` finally names: symbolic links are followed (a relative link from the folder it
+// lies in) as far as they lead; the last name need not exist. False with the reason in `err`
+// when a link cannot be read or the chain does not end.
+bool FollowLinks(std::string path, std::string& out, int& err) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0) {
+            if (errno != ENOENT) {
+                err = errno;
+                return false;
+            }
+            out = path;
+            return true;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            out = path;
+            return true;
+        }
+        char link[PATH_MAX];
+        const ssize_t n = ::readlink(path.c_str(), link, sizeof link - 1);
+        if (n < 0) {
+            err = errno;
+            return false;
+        }
+        const std::string to(link, static_cast<std::size_t>(n));
+        path = !to.empty() && to.front() == '/' ? to : FolderOf(path) + "/" + to;
+    }
+    err = ELOOP;
+    return false;
+}
 
-AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {
-    // A hidden name in the same folder, so that the rename stays within one file system.
-    std::string pattern = FolderOf(path_) + "/." + NameOf(path_) + ".XXXXXX";
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) Fail(errno);
-    temp_ = pattern;
-    // mkstemp makes the file readable by its owner only; a new file gets the usual mode.
-    const mode_t mask = ::umask(0);
+// The mode a new file gets from the process's file-creation mask, read without changing the
+// mask (umask() would change it for every thread for a moment).
+mode_t NewFileMode() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "Umask:") {
+            unsigned mask = 0;
+            if (status >> std::oct >> mask) return static_cast<mode_t>(0666 & ~mask);
+            break;
+        }
+        status.ignore(1 << 16, '\n');
+    }
+    const mode_t mask = ::umask(022);
     ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    file_ = ::fdopen(fd, "wb");
-    if (!file_) {
-        const int err = errno;
-        ::close(fd);
-        Fail(err);
+    return 0666 & ~mask;
+}
+
+// Temporaries being written, removed by the handler of SIGINT and SIGTERM before the signal
+// takes its usual course. Fixed storage, so that the handler touches nothing but these slots.
+constexpr int kTemporarySlots = 64;
+struct TemporarySlot {
+    std::atomic<int> state{0}; // 0 free, 1 being filled, 2 holds a temporary's path
+    char path[PATH_MAX];
+};
+TemporarySlot gTemporaries[kTemporarySlots];
+constexpr int kCleanedSignals[2] = {SIGINT, SIGTERM};
+struct sigaction gActionBefore[2];
+std::once_flag gHandlersInstalled;
+
+extern "C" void RemoveTemporariesOnSignal(int sig, siginfo_t* info, void* context) {
+    for (TemporarySlot& s : gTemporaries)
+        if (s.state.load(std::memory_order_acquire) == 2) ::unlink(s.path);
+    const struct sigaction& before = gActionBefore[sig == SIGINT ? 0 : 1];
+    if (before.sa_flags & SA_SIGINFO) {
+        before.sa_sigaction(sig, info, context);
+    } else if (before.sa_handler == SIG_DFL) {
+        // The usual end of the process, now that nothing of ours is left behind: the signal is
+        // blocked inside the handler and arrives again as soon as it returns.
+        ::signal(sig, SIG_DFL);
+        ::raise(sig);
+    } else if (before.sa_handler != SIG_IGN) {
+        before.sa_handler(sig);
     }
 }
 
-AtomicFileWriter::~AtomicFileWriter() {
-    if (file_) std::fclose(file_);
-    if (!temp_.empty()) ::unlink(temp_.c_str());
+void InstallSignalHandlers() {
+    for (int i = 0; i < 2; ++i) {
+        struct sigaction current {};
+        if (::sigaction(kCleanedSignals[i], nullptr, &current) != 0) continue;
+        // A signal the process was started to ignore stays ignored.
+        if (!(current.sa_flags & SA_SIGINFO) && current.sa_handler == SIG_IGN) continue;
+        gActionBefore[i] = current;
+        struct sigaction mine {};
+        mine.sa_sigaction = RemoveTemporariesOnSignal;
+        mine.sa_flags = SA_SIGINFO | SA_RESTART;
+        sigemptyset(&mine.sa_mask);
+        ::sigaction(kCleanedSignals[i], &mine, nullptr);
+    }
 }
 
-void AtomicFileWriter::Fail(int err) {
-    if (file_) std::fclose(file_);
+int RegisterTemporary(const std::string& path) {
+    std::call_once(gHandlersInstalled, InstallSignalHandlers);
+    if (path.size() >= PATH_MAX) return -1;
+    for (int i = 0; i < kTemporarySlots; ++i) {
+        int expected = 0;
+        TemporarySlot& s = gTemporaries[i];
+        if (s.state.compare_exchange_strong(expected, 1, std::memory_order_acquire)) {
+            std::memcpy(s.path, path.c_str(), path.size() + 1);
+            s.state.store(2, std::memory_order_release);
+            return i;
+        }
+    }
+    return -1; // more writers at once than slots: that one is only removed on a failure
+}
+
+void UnregisterTemporary(int& slot) {
+    if (slot >= 0) gTemporaries[slot].state.store(0, std::memory_order_release);
+    slot = -1;
+}
+
+// Makes the rename itself durable; a folder that cannot be synced changes nothing written.
+void SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    (void)::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {
+    struct stat st {};
+    const bool exists = ::stat(path_.c_str(), &st) == 0;
+    if (!exists && errno != ENOENT) Fail("create", errno);
+    if (exists && S_ISDIR(st.st_mode)) Fail("create", EISDIR);
+
+    int err = 0;
+    bool inPlace = exists && !S_ISREG(st.st_mode);
+    if (!inPlace) {
+        if (!FollowLinks(path_, target_, err)) Fail("create", err);
+        if (exists) {
+            // The name the links lead to must be the file itself; a name that only stands for
+            // an open file (a link under /proc) is written in place instead.
+            struct stat real {};
+            inPlace = ::lstat(target_.c_str(), &real) != 0 || !S_ISREG(real.st_mode) ||
+                      real.st_dev != st.st_dev || real.st_ino != st.st_ino;
+        }
+    }
+    if (inPlace) {
+        target_ = path_;
+        const int flags = O_WRONLY | O_CLOEXEC | (S_ISREG(st.st_mode) ? O_TRUNC : 0);
+        const int fd = ::open(path_.c_str(), flags);
+        if (fd < 0) Fail("create", errno);
+        file_ = ::fdopen(fd, "wb");
+        if (!file_) {
+            err = errno;
+            ::close(fd);
+            Fail("create", err);
+        }
+        return;
+    }
+
+    // A hidden name in the same folder, so that the rename stays within one file system; the
+    // name is cut where the target's own name is too long to take the suffix.
+    std::string name = NameOf(target_);
+    if (name.size() > NAME_MAX - 8) name.resize(NAME_MAX - 8);
+    std::string pattern = FolderOf(target_) + "/." + name + ".XXXXXX";
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) Fail("create", errno);
+    temp_ = pattern;
+    slot_ = RegisterTemporary(temp_);
+    // mkstemp makes the file readable by its owner only: a replaced file keeps its own mode,
+    // owner and group, a new file gets the usual mode.
+    if (exists) {
+        if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) (void)::fchown(fd, st.st_uid, st.st_gid);
+        (void)::fchmod(fd, st.st_mode & 07777);
+    } else {
+        (void)::fchmod(fd, NewFileMode());
+    }
+    file_ = ::fdopen(fd, "wb");
+    if (!file_) {
+        err = errno;
+        ::close(fd);
+        Fail("create", err);
+    }
+}
+
+AtomicFileWriter::AtomicFileWriter(std::FILE* stream, std::string name)
+    : path_(std::move(name)), target_(path_), file_(stream), ownsStream_(false) {}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    Discard();
+}
+
+void AtomicFileWriter::Discard() noexcept {
+    if (file_ && ownsStream_) std::fclose(file_);
     file_ = nullptr;
     if (!temp_.empty()) ::unlink(temp_.c_str());
     temp_.clear();
-    throw PlatformError("Cannot create file \"" + path_ + "\". " + std::strerror(err));
+    UnregisterTemporary(slot_);
+}
+
+void AtomicFileWriter::Fail(const char* what, int err) {
+    Discard();
+    throw PlatformError(std::string("Cannot ") + what + " file \"" + path_ + "\". " + std::strerror(err));
+}
+
+void AtomicFileWriter::FailWrite(int err) {
+    Fail("write", err);
 }
 
 void AtomicFileWriter::Write(std::string_view bytes) {
-    if (!file_) Fail(EBADF);
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) Fail(errno);
+    if (!file_) FailWrite(EBADF);
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) FailWrite(errno);
 }
 
 void AtomicFileWriter::Commit() {
-    if (!file_) Fail(EBADF);
-    if (std::fflush(file_) != 0) Fail(errno);
-    if (::fsync(::fileno(file_)) != 0) Fail(errno);
-    std::FILE* f = file_;
+    if (!file_) FailWrite(EBADF);
+    if (std::fflush(file_) != 0) FailWrite(errno);
+    // A write made through stream() that failed left the error flag behind.
+    if (std::ferror(file_)) FailWrite(EIO);
+    if (!temp_.empty() && ::fsync(::fileno(file_)) != 0) FailWrite(errno);
+    if (ownsStream_) {
+        std::FILE* f = std::exchange(file_, nullptr);
+        if (std::fclose(f) != 0) FailWrite(errno);
+    }
     file_ = nullptr;
-    if (std::fclose(f) != 0) Fail(errno);
-    if (std::rename(temp_.c_str(), path_.c_str()) != 0) Fail(errno);
-    temp_.clear();
+    if (!temp_.empty()) {
+        if (std::rename(temp_.c_str(), target_.c_str()) != 0) FailWrite(errno);
+        temp_.clear();
+        UnregisterTemporary(slot_);
+        SyncFolder(FolderOf(target_));
+    }
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {

@@ -1,11 +1,21 @@
 #pragma once
 // Files written whole or not at all.
 //
-// The bytes go to a temporary file with a unique name in the target's folder; only once every
-// write, the flush to the disk and the close have succeeded is the temporary renamed over the
-// target. A failure at any step (disk full, permission, a folder of the target's name) removes
-// the temporary and leaves the previous file of that name untouched; the message names the
-// target and the system's reason: "Cannot create file \"<path>\". <reason>".
+// The bytes go to a temporary file with a unique name (mkstemp) in the target's folder; only
+// once every write, the flush to the disk and the close have succeeded is the temporary renamed
+// over the target. A failure at any step (disk full, permission, a folder of the target's name)
+// removes the temporary and leaves the previous file of that name untouched, and so does an
+// interrupt or a termination request (SIGINT, SIGTERM) arriving while the file is written.
+//
+// What the target is decides how it is written:
+//   - a regular file, or nothing yet: aside and renamed; an existing file keeps its mode (and,
+//     where the system allows, its owner and group);
+//   - a symbolic link: followed, so that the file it points to is replaced and the link stays;
+//   - anything else (a FIFO, a terminal, /dev/null, standard output): written in place, since
+//     it cannot be replaced by a file; every write and the final flush are still checked.
+// Messages name the target and the system's reason: "Cannot create file \"<path>\". <reason>"
+// when it cannot be opened or created, "Cannot write file \"<path>\". <reason>" when a write,
+// the flush, the close or the rename fails.
 
 #include <cstdio>
 #include <string>
@@ -13,30 +23,42 @@
 
 namespace lab {
 
-// A file being written aside. Write through stream(), then Commit(); a writer destroyed
-// without a successful Commit() removes its temporary.
+// A file being written. Write through Write() (or stream(), then Commit() sees a failed write
+// by the stream's error flag), then Commit(); a writer destroyed without a successful Commit()
+// removes its temporary.
 class AtomicFileWriter {
   public:
-    // Creates the temporary beside `path`; throws PlatformError when it cannot be created.
+    // Opens the target or the temporary beside it; throws PlatformError when it cannot.
     explicit AtomicFileWriter(std::string path);
+    // Writes to an open stream in place (standard output); `name` stands for it in messages.
+    // The stream is flushed by Commit() but not closed.
+    AtomicFileWriter(std::FILE* stream, std::string name);
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
     std::FILE* stream() const noexcept { return file_; }
     const std::string& path() const noexcept { return path_; }
+    // True when the bytes go straight to the target (not a regular file, or a stream).
+    bool inPlace() const noexcept { return temp_.empty(); }
     // Appends bytes; throws PlatformError on a failed write.
     void Write(std::string_view bytes);
     // Flushes, syncs, closes and renames over the target; throws PlatformError on failure (the
     // temporary is then gone and the target untouched).
     void Commit();
+    // Gives up: removes the temporary and throws the write failure `err` for this target.
+    [[noreturn]] void FailWrite(int err);
 
   private:
-    [[noreturn]] void Fail(int err);
+    [[noreturn]] void Fail(const char* what, int err);
+    void Discard() noexcept;
 
-    std::string path_;
-    std::string temp_;
+    std::string path_;   // the name the caller gave, for messages
+    std::string target_; // the file that is replaced (the end of a chain of links)
+    std::string temp_;   // empty when written in place
     std::FILE* file_ = nullptr;
+    bool ownsStream_ = true;
+    int slot_ = -1; // entry in the list of temporaries removed on a signal
 };
 
 // The whole file in one call.

@@ -2,6 +2,7 @@
 
 #include "numbers/plain_number.h"
 #include "numbers/platform_error.h"
+#include "numbers/shown_text.h"
 
 #include <algorithm>
 #include <array>
@@ -261,7 +262,7 @@ bool TryStrToFloatEitherMark(std::string_view text, double& out) noexcept {
 double StrToFloat(std::string_view text, char decimalSep) {
     double v = 0;
     if (!TryStrToFloat(text, decimalSep, v))
-        throw PlatformError("'" + std::string(text) + "' is not a valid floating point value");
+        throw PlatformError("'" + ShownText(text) + "' is not a valid floating point value");
     return v;
 }
 
@@ -285,8 +286,7 @@ bool TryStrToInt(std::string_view text, int& out) noexcept {
 
 int StrToInt(std::string_view text) {
     int v = 0;
-    if (!TryStrToInt(text, v))
-        throw PlatformError("'" + std::string(text) + "' is not a valid integer value");
+    if (!TryStrToInt(text, v)) throw PlatformError("'" + ShownText(text) + "' is not a valid integer value");
     return v;
 }
 
@@ -304,7 +304,7 @@ bool StrToBool(std::string_view text, char decimalSep) {
     };
     if (equalsNoCase("true")) return true;
     if (equalsNoCase("false")) return false;
-    throw PlatformError("'" + std::string(text) + "' is not a valid boolean value");
+    throw PlatformError("'" + ShownText(text) + "' is not a valid boolean value");
 }
 
 namespace {

@@ -6,7 +6,8 @@
 // "e" with optional sign; at least one mantissa digit. Anything else, a value outside the range
 // of a double, or an empty text raises PlatformError with the system's wording:
 //   "'%s' is not a valid floating point value" / "'%s' is not a valid integer value" /
-//   "'%s' is not a valid boolean value".
+//   "'%s' is not a valid boolean value", the text shown as ShownText gives it (control bytes
+//   escaped, a long text cut).
 //
 // FormatGeneral(v, p, d, sep) is the general number format: p significant digits (1..15),
 // halves away from zero, trailing zeros dropped; written as 0.d1d2... x 10^e it uses fixed

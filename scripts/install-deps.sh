@@ -13,6 +13,7 @@ packages=(
   qt6-translations-l10n
   xvfb xauth python3 fonts-dejavu-core time
   desktop-file-utils appstream librsvg2-bin groff-base dpkg-dev file
+  clang libclang-rt-dev
 )
 
 # The yardstick beside the speed figures (scripts/run-benchmarks.sh --yardstick): the plain

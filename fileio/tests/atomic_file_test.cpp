@@ -3,10 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
+#include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -16,19 +23,28 @@ namespace {
 class AtomicFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("atomic_file_test_" + std::to_string(::getpid()));
+        dir_ = fs::temp_directory_path() / ("atomic_file_test_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
-    std::string Read(const fs::path& p) {
+    static std::string Read(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
         return s.str();
     }
-    std::size_t FilesInDir() {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), {}));
+    std::set<std::string> Names() const {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_))
+            names.insert(e.path().filename().string());
+        return names;
+    }
+    static mode_t Mode(const fs::path& p) {
+        struct stat st {};
+        ::lstat(p.c_str(), &st);
+        return st.st_mode;
     }
     fs::path dir_;
 };
@@ -38,7 +54,7 @@ TEST_F(AtomicFileTest, ReplacesTheTargetAndLeavesNoTemporary) {
     lab::WriteFileAtomically(target.string(), "old\r\n");
     lab::WriteFileAtomically(target.string(), "new\r\n");
     EXPECT_EQ(Read(target), "new\r\n");
-    EXPECT_EQ(FilesInDir(), 1u);
+    EXPECT_EQ(Names(), std::set<std::string>{"out.txt"});
 }
 
 TEST_F(AtomicFileTest, AWriterDroppedBeforeCommitKeepsThePreviousFile) {
@@ -49,7 +65,7 @@ TEST_F(AtomicFileTest, AWriterDroppedBeforeCommitKeepsThePreviousFile) {
         w.Write("half of the new");
     }
     EXPECT_EQ(Read(target), "old");
-    EXPECT_EQ(FilesInDir(), 1u);
+    EXPECT_EQ(Names(), std::set<std::string>{"out.txt"});
 }
 
 TEST_F(AtomicFileTest, AFolderOfTheTargetsNameIsAFailureNamingTheFile) {
@@ -63,11 +79,174 @@ TEST_F(AtomicFileTest, AFolderOfTheTargetsNameIsAFailureNamingTheFile) {
             << e.text();
     }
     EXPECT_TRUE(fs::is_directory(target / "inside"));
-    EXPECT_EQ(FilesInDir(), 1u);
+    EXPECT_EQ(Names(), std::set<std::string>{"taken"});
 }
 
 TEST_F(AtomicFileTest, AMissingFolderIsAFailure) {
     EXPECT_THROW(lab::WriteFileAtomically((dir_ / "no" / "such.txt").string(), "x"), lab::PlatformError);
+}
+
+// What the target is decides how it is written: every case names its target, prepares the
+// folder, and checks the folder after one write of "new".
+struct TargetCase {
+    const char* name;
+    const char* target;
+    std::function<void(const fs::path& dir)> prepare;
+    std::function<void(const fs::path& dir)> check;
+    std::set<std::string> namesAfter;
+};
+
+TEST_F(AtomicFileTest, TheKindOfTargetDecidesHowItIsWritten) {
+    const TargetCase cases[] = {
+        {"ANewFileGetsTheUsualMode",
+         "new.txt",
+         [](const fs::path&) {},
+         [](const fs::path& d) {
+             const mode_t mask = ::umask(022);
+             ::umask(mask);
+             EXPECT_EQ(Mode(d / "new.txt") & 0777, 0666 & ~mask);
+             EXPECT_EQ(Read(d / "new.txt"), "new");
+         },
+         {"new.txt"}},
+        {"APrivateFileStaysPrivate",
+         "private.txt",
+         [](const fs::path& d) {
+             std::ofstream(d / "private.txt") << "secret";
+             fs::permissions(d / "private.txt", fs::perms::owner_read | fs::perms::owner_write);
+         },
+         [](const fs::path& d) {
+             EXPECT_EQ(Mode(d / "private.txt") & 07777, 0600u);
+             EXPECT_EQ(Read(d / "private.txt"), "new");
+         },
+         {"private.txt"}},
+        {"ALinkIsFollowedAndStays",
+         "link.txt",
+         [](const fs::path& d) {
+             fs::create_directories(d / "real");
+             std::ofstream(d / "real" / "data.txt") << "old";
+             fs::create_symlink("real/data.txt", d / "link.txt");
+         },
+         [](const fs::path& d) {
+             EXPECT_TRUE(fs::is_symlink(d / "link.txt"));
+             EXPECT_EQ(Read(d / "real" / "data.txt"), "new");
+             EXPECT_EQ(std::distance(fs::directory_iterator(d / "real"), {}), 1);
+         },
+         {"link.txt", "real"}},
+        {"ADanglingLinkCreatesItsTarget",
+         "link.txt",
+         [](const fs::path& d) { fs::create_symlink("made.txt", d / "link.txt"); },
+         [](const fs::path& d) {
+             EXPECT_TRUE(fs::is_symlink(d / "link.txt"));
+             EXPECT_EQ(Read(d / "made.txt"), "new");
+         },
+         {"link.txt", "made.txt"}},
+        {"AnUnrelatedFileOfTheOldTemporaryNameIsLeftAlone",
+         "out.txt",
+         [](const fs::path& d) {
+             std::ofstream(d / "out.txt.part") << "someone else's";
+             std::ofstream(d / ".out.txt.XXXXXX") << "and another";
+         },
+         [](const fs::path& d) {
+             EXPECT_EQ(Read(d / "out.txt"), "new");
+             EXPECT_EQ(Read(d / "out.txt.part"), "someone else's");
+             EXPECT_EQ(Read(d / ".out.txt.XXXXXX"), "and another");
+         },
+         {"out.txt", "out.txt.part", ".out.txt.XXXXXX"}},
+    };
+    for (const TargetCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        c.prepare(dir_);
+        lab::WriteFileAtomically((dir_ / c.target).string(), "new");
+        c.check(dir_);
+        EXPECT_EQ(Names(), c.namesAfter);
+    }
+}
+
+TEST_F(AtomicFileTest, AFifoIsWrittenInPlace) {
+    const fs::path fifo = dir_ / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string got;
+    std::thread reader([&] { got = Read(fifo); });
+    lab::WriteFileAtomically(fifo.string(), "through the pipe");
+    reader.join();
+    EXPECT_EQ(got, "through the pipe");
+    EXPECT_TRUE(S_ISFIFO(Mode(fifo)));
+    EXPECT_EQ(Names(), std::set<std::string>{"pipe"});
+}
+
+TEST(AtomicFileDevices, ADeviceIsWrittenInPlaceAndItsRefusalReported) {
+    struct stat before {
+    }, after{};
+    ASSERT_EQ(::stat("/dev/null", &before), 0);
+    lab::WriteFileAtomically("/dev/null", "gone");
+    ASSERT_EQ(::stat("/dev/null", &after), 0);
+    EXPECT_TRUE(S_ISCHR(after.st_mode));
+    EXPECT_EQ(after.st_rdev, before.st_rdev);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+
+    if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    try {
+        lab::WriteFileAtomically("/dev/full", "no room");
+        FAIL() << "no failure";
+    } catch (const lab::PlatformError& e) {
+        EXPECT_EQ(e.text(), "Cannot write file \"/dev/full\". No space left on device");
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+TEST(AtomicFileDevices, AStreamThatRefusesTheTextIsAFailure) {
+    if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    std::FILE* full = std::fopen("/dev/full", "wb");
+    ASSERT_NE(full, nullptr);
+    try {
+        lab::AtomicFileWriter w(full, "standard output");
+        w.Write("lost");
+        w.Commit();
+        FAIL() << "no failure";
+    } catch (const lab::PlatformError& e) {
+        EXPECT_EQ(e.text(), "Cannot write file \"standard output\". No space left on device");
+    }
+    std::fclose(full);
+}
+
+TEST_F(AtomicFileTest, TwoWritersOfOneTargetDoNotShareATemporary) {
+    const fs::path target = dir_ / "out.txt";
+    lab::AtomicFileWriter first(target.string());
+    lab::AtomicFileWriter second(target.string());
+    first.Write("first");
+    second.Write("second");
+    EXPECT_EQ(Names().size(), 2u); // two temporaries, no target yet
+    first.Commit();
+    EXPECT_EQ(Read(target), "first");
+    second.Commit();
+    EXPECT_EQ(Read(target), "second");
+    EXPECT_EQ(Names(), std::set<std::string>{"out.txt"});
+}
+
+TEST_F(AtomicFileTest, ATerminationWhileWritingLeavesNoTemporary) {
+    const fs::path target = dir_ / "out.txt";
+    lab::WriteFileAtomically(target.string(), "old");
+    for (const int sig : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sig);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            lab::AtomicFileWriter w(target.string());
+            w.Write(std::string(1 << 20, 'x'));
+            ::raise(sig);
+            ::_exit(0); // not reached
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status));
+        if (WIFSIGNALED(status)) {
+            EXPECT_EQ(WTERMSIG(status), sig);
+        }
+        EXPECT_EQ(Read(target), "old");
+        EXPECT_EQ(Names(), std::set<std::string>{"out.txt"});
+    }
 }
 
 } // namespace

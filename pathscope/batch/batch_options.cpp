@@ -1,10 +1,13 @@
 #include "pathscope/batch/batch_options.h"
 
 #include "numbers/number_text.h"
+#include "numbers/shown_text.h"
 #include "pathscope/masks/mask_model.h"
 #include "pathscope/post/radii.h"
+#include "pathscope/views/histogram.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <string_view>
 
@@ -20,12 +23,20 @@ bool ParseReal(const std::string& text, double& out) {
     return lab::TryStrToFloat(s, '.', out);
 }
 
+// "'<text>'<rest> (<option>)", the text shown escaped; built by appending (chains of string
+// concatenation trip a false warning of GCC 12).
+std::string Quoted(const std::string& text, std::string_view rest, std::string_view option) {
+    std::string s = "'";
+    s.append(lab::ShownText(text)).append("'").append(rest).append(" (").append(option).append(")");
+    return s;
+}
+
 std::string NotReal(const std::string& text, std::string_view option) {
-    return "'" + text + "' is not a valid floating point value (" + std::string(option) + ")";
+    return Quoted(text, " is not a valid floating point value", option);
 }
 
 std::string NotInteger(const std::string& text, std::string_view option) {
-    return "'" + text + "' is not a valid integer value (" + std::string(option) + ")";
+    return Quoted(text, " is not a valid integer value", option);
 }
 
 bool IsQuantityColumn(int column) {
@@ -54,8 +65,25 @@ template <class... Readers> std::string First(Readers&&... readers) {
     return e;
 }
 
+// The window's rule for Edit3, in the words of a command line: "--histogram: the number of
+// bins must be ...", without the closing full stop.
 std::string BinCount(std::string_view option, int bins) {
-    if (bins < 1) return std::string(option) + ": the number of bins must be at least 1";
+    if (IsValidBinCount(bins)) return {};
+    std::string rule(option);
+    rule.append(": ").append(kBinCountMessage);
+    rule[option.size() + 2] = static_cast<char>(rule[option.size() + 2] - 'A' + 'a');
+    if (rule.back() == '.') rule.pop_back();
+    return rule;
+}
+
+// A scale or frame interval the kinematics can divide by and multiply with: not 0, and not so
+// near 0 that its reciprocal overflows (the parser already refuses what is not finite).
+std::string Usable(const std::string& text, std::string_view option, std::string_view what, double& out) {
+    if (std::string e = Real(text, option, out); !e.empty()) return e;
+    std::string e(option);
+    if (out == 0) return e.append(": ").append(what).append(" must not be 0");
+    if (!std::isfinite(1 / out) || !std::isfinite(out))
+        return e.append(": ").append(lab::ShownText(text)).append(" is too close to 0 to compute with");
     return {};
 }
 
@@ -76,12 +104,12 @@ const OptionSpec kOptions[] = {
     {"--scale", 1, "S", "micrometres per pixel (default 1)",
      [](Values v, std::string_view n, BatchOptions& o) {
          o.typed.scale = v[0];
-         return Real(v[0], n, o.derived.scale);
+         return Usable(v[0], n, "the scale", o.derived.scale);
      }},
     {"--dt", 1, "T", "time between frames (default 1)",
      [](Values v, std::string_view n, BatchOptions& o) {
          o.typed.dt = v[0];
-         return Real(v[0], n, o.derived.dt);
+         return Usable(v[0], n, "the time between frames", o.derived.dt);
      }},
     {"--turn", 2, "OX OY", "turned axes with the offsets OX and OY",
      [](Values v, std::string_view n, BatchOptions& o) {
@@ -361,7 +389,7 @@ ParseResult ParseBatchArguments(const std::vector<std::string>& args) {
                                           [&](const OptionSpec& s) { return s.name == a; });
         if (option == std::end(kOptions)) {
             if (a.size() > 1 && a[0] == '-') {
-                result.error = "unknown option " + a;
+                result.error = "unknown option " + lab::ShownText(a);
                 return result;
             }
             o.files.push_back(a);

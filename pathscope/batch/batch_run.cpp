@@ -1,5 +1,7 @@
 #include "pathscope/batch/batch_run.h"
 
+#include "fileio/atomic_file.h"
+#include "fileio/memory_limit.h"
 #include "numbers/number_text.h"
 #include "numbers/platform_error.h"
 #include "pathscope/app/model/language_steps.h"
@@ -105,19 +107,20 @@ void ApplySelection(const SelectionOptions& s, TrackSession& session) {
 }
 
 void PutLines(const std::vector<std::string>& lines, std::FILE* out, const std::string& outputPath) {
-    TextTable text;
-    for (const std::string& l : lines)
-        text.Add(l);
-    if (!outputPath.empty()) {
-        text.SaveToFile(outputPath);
-        return;
+    auto put = [&](lab::AtomicFileWriter& writer) {
+        for (const std::string& l : lines) {
+            writer.Write(l);
+            writer.Write("\r\n");
+        }
+        writer.Commit();
+    };
+    if (outputPath.empty()) {
+        lab::AtomicFileWriter writer(out, "standard output");
+        put(writer);
+    } else {
+        lab::AtomicFileWriter writer(outputPath);
+        put(writer);
     }
-    for (const std::string& l : lines) {
-        if (std::fputs(l.c_str(), out) < 0 || std::fputs("\r\n", out) < 0)
-            throw lab::PlatformError(std::string("Cannot write file \"standard output\". ") +
-                                     std::strerror(errno));
-    }
-    std::fflush(out);
 }
 
 // The header names of the written tables: with --radii, columns 15 and 30 hold the radius and

@@ -1,8 +1,10 @@
 #include "pathscope/batch/table_writer.h"
 
+#include "fileio/atomic_file.h"
 #include "numbers/number_text.h"
 #include "numbers/platform_error.h"
 #include "pathscope/core/column_labels.h"
+#include "pathscope/core/fan_out.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -10,7 +12,6 @@
 #include <future>
 #include <string_view>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace pathscope::batch {
@@ -95,15 +96,7 @@ void WriteTable(const TTabulka& table, std::FILE* out, const std::string& name, 
             }
             filled[slot][t] = at;
         };
-        if (threads == 1) {
-            format(0);
-        } else {
-            std::vector<std::thread> pool;
-            for (std::size_t t = 0; t < threads; ++t)
-                pool.emplace_back(format, t);
-            for (auto& th : pool)
-                th.join();
-        }
+        detail::FanOut(threads, format);
         used[slot] = threads;
         if (writing.valid()) writing.get(); // the block before is out; its buffers are free again
         writing = std::async(std::launch::async, [&, slot] {
@@ -117,24 +110,9 @@ void WriteTable(const TTabulka& table, std::FILE* out, const std::string& name, 
 }
 
 void WriteTableFile(const TTabulka& table, const std::string& path, const ColumnNames& names) {
-    const std::string temp = path + ".part";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) throw lab::PlatformError("Cannot create file \"" + path + "\". " + std::strerror(errno));
-    try {
-        WriteTable(table, f, path, names);
-        if (fsync(fileno(f)) != 0)
-            throw lab::PlatformError("Cannot write file \"" + path + "\". " + std::strerror(errno));
-    } catch (...) {
-        std::fclose(f);
-        std::remove(temp.c_str());
-        throw;
-    }
-    const bool closed = std::fclose(f) == 0;
-    if (!closed || std::rename(temp.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        std::remove(temp.c_str());
-        throw lab::PlatformError("Cannot create file \"" + path + "\". " + std::strerror(err));
-    }
+    lab::AtomicFileWriter file(path);
+    WriteTable(table, file.stream(), path, names);
+    file.Commit();
 }
 
 } // namespace pathscope::batch

@@ -7,6 +7,7 @@
 // row i; row 0 and the place after the last row belong to none. IEEE arithmetic throughout:
 // equal frames in one trajectory or dt = 0 give infinities and NaN, never an error.
 
+#include "pathscope/core/sentinels.h"
 #include "pathscope/core/track_table.h"
 
 #include <cmath>
@@ -59,7 +60,7 @@ DerivedMaxima ComputeDerived(TTabulka& track, TTabulka& traj, const DerivedParam
 // Smallest value of `column` over rows 1..last that pass `rowPasses(row)`, starting from 1e9;
 // the predicate is consulted only for rows that would lower the minimum. NaN never counts.
 template <class RowPredicate> double ColumnMin(const TTabulka& table, int column, RowPredicate&& rowPasses) {
-    double m = 1000000000.0;
+    double m = kMinimumStart;
     for (std::size_t r = 1; r < table.size(); ++r) {
         const double v = table.at(r, column);
         if (v < m && rowPasses(static_cast<int>(r))) m = v;
@@ -69,7 +70,7 @@ template <class RowPredicate> double ColumnMin(const TTabulka& table, int column
 
 // Largest value, starting from -1e9; as ColumnMin.
 template <class RowPredicate> double ColumnMax(const TTabulka& table, int column, RowPredicate&& rowPasses) {
-    double m = -1000000000.0;
+    double m = kMaximumStart;
     for (std::size_t r = 1; r < table.size(); ++r) {
         const double v = table.at(r, column);
         if (v > m && rowPasses(static_cast<int>(r))) m = v;

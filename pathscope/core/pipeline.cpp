@@ -12,7 +12,7 @@ namespace {
 struct ChunkResult {
     std::vector<long long> numbers;
     std::vector<TrackRow> sums;
-    DerivedMaxima maxima{-1000000000.0, -1000000000.0, -1000000000.0};
+    DerivedMaxima maxima{kMaximumStart, kMaximumStart, kMaximumStart};
 };
 
 // The maxima over the selected rows [from, to), in row order: a later equal value never
@@ -119,7 +119,7 @@ DerivedMaxima ComputeDerived(TTabulka& track, TTabulka& traj, const DerivedParam
     });
     step();
 
-    DerivedMaxima total{-1000000000.0, -1000000000.0, -1000000000.0};
+    DerivedMaxima total{kMaximumStart, kMaximumStart, kMaximumStart};
     if (repeated.load()) {
         // A number with more than one run: its means take every run, in row order, so the
         // table is summed again on one thread and the shares and error columns follow it.

@@ -5,6 +5,7 @@
 // (and every run of equal numbers) lies inside one chunk: the steps that look at neighbouring
 // rows, or at the whole trajectory, give the same values whatever the number of threads.
 
+#include "pathscope/core/fan_out.h"
 #include "pathscope/core/track_table.h"
 
 #include <algorithm>
@@ -42,17 +43,7 @@ inline std::vector<std::size_t> TrajectoryChunks(const TTabulka& t, std::size_t 
 
 // Runs fn(chunkIndex, from, to) for every chunk, on one thread per chunk.
 template <class Fn> void ForEachChunk(const std::vector<std::size_t>& bounds, Fn&& fn) {
-    const std::size_t chunks = bounds.size() - 1;
-    if (chunks == 1) {
-        fn(std::size_t{0}, bounds[0], bounds[1]);
-        return;
-    }
-    std::vector<std::thread> pool;
-    pool.reserve(chunks);
-    for (std::size_t c = 0; c < chunks; ++c)
-        pool.emplace_back([&, c] { fn(c, bounds[c], bounds[c + 1]); });
-    for (auto& th : pool)
-        th.join();
+    FanOut(bounds.size() - 1, [&](std::size_t c) { fn(c, bounds[c], bounds[c + 1]); });
 }
 
 } // namespace pathscope::detail

@@ -1,10 +1,15 @@
 #include "pathscope/core/text_table.h"
 
+#include "fileio/atomic_file.h"
+#include "fileio/memory_limit.h"
 #include "numbers/platform_error.h"
+#include "pathscope/core/fan_out.h"
+#include "pathscope/core/track_table.h"
 
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -39,25 +44,14 @@ const char16_t kCp1250High[128] = {
     0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4,
     0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9};
 
-// Files at least this large are mapped instead of read.
-constexpr off_t kMapAtLeast = 1 << 20;
 constexpr std::size_t kBytesPerPart = 1 << 20;
 
 std::size_t Parts(std::size_t bytes) {
-    const std::size_t hw = std::max(1u, std::thread::hardware_concurrency());
-    return std::clamp<std::size_t>(bytes / kBytesPerPart, 1, hw);
+    return detail::PartsFor(bytes, kBytesPerPart);
 }
 
 template <class Fn> void ForParts(std::size_t parts, Fn&& fn) {
-    if (parts == 1) {
-        fn(std::size_t{0});
-        return;
-    }
-    std::vector<std::thread> pool;
-    for (std::size_t k = 0; k < parts; ++k)
-        pool.emplace_back([&, k] { fn(k); });
-    for (auto& th : pool)
-        th.join();
+    detail::FanOut(parts, fn);
 }
 
 bool IsValidUtf8(std::string_view s) {
@@ -222,11 +216,11 @@ TextTable::TextTable(TextTable&& other) noexcept {
 TextTable& TextTable::operator=(TextTable&& other) noexcept {
     if (this != &other) {
         Release();
-        const bool otherMapped = other.mapped_ != nullptr;
+        const bool otherBlock = other.block_ != nullptr;
         owned_ = std::move(other.owned_);
-        mapped_ = std::exchange(other.mapped_, nullptr);
-        mappedSize_ = std::exchange(other.mappedSize_, 0);
-        text_ = otherMapped ? std::string_view(mapped_, mappedSize_) : std::string_view(owned_);
+        block_ = std::exchange(other.block_, nullptr);
+        blockSize_ = std::exchange(other.blockSize_, 0);
+        text_ = otherBlock ? std::string_view(block_, blockSize_) : std::string_view(owned_);
         starts_ = std::move(other.starts_);
         other.text_ = {};
         other.owned_.clear();
@@ -240,60 +234,182 @@ TextTable::~TextTable() {
 }
 
 void TextTable::Release() {
-    if (mapped_) munmap(const_cast<char*>(mapped_), mappedSize_);
-    mapped_ = nullptr;
-    mappedSize_ = 0;
+    if (block_) FreeLarge(block_, blockSize_);
+    block_ = nullptr;
+    blockSize_ = 0;
     text_ = owned_;
 }
 
 void TextTable::Own() {
-    if (!mapped_) return;
+    if (!block_) return;
     std::string copy(text_);
     Release();
     owned_ = std::move(copy);
     text_ = owned_;
 }
 
+namespace {
+
+[[noreturn]] void CannotOpen(const std::string& path, int err) {
+    throw lab::PlatformError("Cannot open file \"" + path + "\". " + SystemReason(err));
+}
+
+[[noreturn]] void NotATextTable(const std::string& path, std::size_t offset) {
+    throw lab::PlatformError("The file \"" + path + "\" is not a text table (a NUL byte at offset " +
+                             std::to_string(offset) + ")");
+}
+
+[[noreturn]] void ChangedWhileRead(const std::string& path) {
+    throw lab::PlatformError("The file \"" + path + "\" changed while it was read");
+}
+
+struct FileDescriptor {
+    int fd;
+    ~FileDescriptor() { ::close(fd); }
+};
+
+// A block of the table's own memory, freed unless handed over.
+struct LargeBlock {
+    char* data = nullptr;
+    std::size_t size = 0;
+    ~LargeBlock() {
+        if (data) FreeLarge(data, size);
+    }
+};
+
+// What reading one stretch of a regular file met.
+struct StretchRead {
+    int err = 0;                  // the system's reason of a failed read
+    bool shorter = false;         // the file ended before the stretch did
+    std::size_t nulAt = SIZE_MAX; // offset of the first NUL byte
+    bool ascii = true;            // every byte below 0x80: valid UTF-8 without a further look
+};
+
+// Bytes read at once, then looked at while they are still in the cache.
+constexpr std::size_t kReadPiece = 256 << 10;
+
+// Looks at bytes [from, to) of `s` for a NUL byte (its offset, or SIZE_MAX) and for a byte of
+// 0x80 or more (clears `ascii`), eight bytes at a time.
+std::size_t ScanPiece(const char* s, std::size_t from, std::size_t to, bool& ascii) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
+    std::uint64_t high = 0;
+    std::size_t p = from;
+    for (; p + 8 <= to; p += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, s + p, 8);
+        high |= w;
+        if ((w - kOnes) & ~w & kHighs) break; // some byte of w is zero
+    }
+    for (; p < to; ++p) {
+        high |= static_cast<unsigned char>(s[p]);
+        if (s[p] == '\0') {
+            if (high & kHighs) ascii = false;
+            return p;
+        }
+    }
+    if (high & kHighs) ascii = false;
+    return SIZE_MAX;
+}
+
+// Copies bytes [from, to) of the file into dest[from, to), piece by piece.
+StretchRead ReadStretch(int fd, char* dest, std::size_t from, std::size_t to) {
+    StretchRead r;
+    std::size_t at = from;
+    while (at < to) {
+        const ssize_t n = ::pread(fd, dest + at, std::min(to - at, kReadPiece), static_cast<off_t>(at));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            r.err = errno;
+            return r;
+        }
+        if (n == 0) {
+            r.shorter = true;
+            return r;
+        }
+        const std::size_t end = at + static_cast<std::size_t>(n);
+        r.nulAt = ScanPiece(dest, at, end, r.ascii);
+        if (r.nulAt != SIZE_MAX) return r;
+        at = end;
+    }
+    return r;
+}
+
+bool SameVersion(const struct stat& a, const struct stat& b) {
+    return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+} // namespace
+
 void TextTable::LoadFromFile(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw lab::PlatformError("Cannot open file \"" + path + "\". " + SystemReason(errno));
+    if (fd < 0) CannotOpen(path, errno);
+    const FileDescriptor closer{fd};
     struct stat st {};
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= kMapAtLeast) {
-        const std::size_t size = static_cast<std::size_t>(st.st_size);
-        void* p = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-        ::close(fd);
-        if (p == MAP_FAILED)
-            throw lab::PlatformError("Cannot open file \"" + path + "\". " + SystemReason(errno));
-        const std::string_view view(static_cast<const char*>(p), size);
-        if (IsValidUtf8Parallel(view)) {
+    if (fstat(fd, &st) != 0) CannotOpen(path, errno);
+
+    if (S_ISREG(st.st_mode) && st.st_size > 0) {
+        // The file's bytes are copied into memory of our own (never mapped: a file that
+        // shrinks under a mapping takes the process down), several stretches at once. Its
+        // size is known, so a file too large for the memory is refused before reading.
+        const auto size = static_cast<std::size_t>(st.st_size);
+        lab::EnsureMemoryFor(size + size / 4, "read the file \"" + path + "\"");
+        LargeBlock block{static_cast<char*>(AllocateLarge(size)), size};
+        const std::size_t parts = Parts(size);
+        std::vector<StretchRead> found(parts);
+        ForParts(parts, [&](std::size_t k) {
+            found[k] = ReadStretch(fd, block.data, size * k / parts, size * (k + 1) / parts);
+        });
+        // A file that changed meanwhile may have given any bytes: that is said before what
+        // the bytes look like.
+        for (const StretchRead& r : found)
+            if (r.err) CannotOpen(path, r.err);
+        struct stat after {};
+        if (fstat(fd, &after) != 0 || !SameVersion(st, after)) ChangedWhileRead(path);
+        for (const StretchRead& r : found) {
+            if (r.shorter) ChangedWhileRead(path);
+            if (r.nulAt != SIZE_MAX) NotATextTable(path, r.nulAt);
+        }
+
+        const std::string_view view(block.data, size);
+        const bool ascii =
+            std::all_of(found.begin(), found.end(), [](const StretchRead& r) { return r.ascii; });
+        if (ascii || IsValidUtf8Parallel(view)) {
             Release();
             owned_.clear();
             owned_.shrink_to_fit();
-            mapped_ = static_cast<const char*>(p);
-            mappedSize_ = size;
-            text_ = view;
+            block_ = std::exchange(block.data, nullptr);
+            blockSize_ = size;
+            text_ = std::string_view(block_, blockSize_);
             IndexLines();
         } else {
-            std::string decoded = DecodeFileText(std::string(view));
-            munmap(p, size);
-            LoadFromText(std::move(decoded));
+            LoadFromText(DecodeFileText(std::string(view)));
         }
         return;
     }
+
+    // A pipe, a device or a file of the system that tells no size: read until it ends, as
+    // far as the memory goes.
+    const std::uint64_t budget = lab::AvailableMemoryBytes() / 2;
     std::string bytes;
-    char chunk[65536];
+    std::vector<char> chunk(1 << 16);
     for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        const ssize_t n = ::read(fd, chunk.data(), chunk.size());
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int err = errno;
-            ::close(fd);
-            throw lab::PlatformError("Cannot open file \"" + path + "\". " + SystemReason(err));
+            CannotOpen(path, errno);
         }
-        bytes.append(chunk, static_cast<std::size_t>(n));
+        const auto got = static_cast<std::size_t>(n);
+        if (const void* nul = std::memchr(chunk.data(), 0, got))
+            NotATextTable(path, bytes.size() +
+                                    static_cast<std::size_t>(static_cast<const char*>(nul) - chunk.data()));
+        if (bytes.size() + got > budget)
+            throw lab::PlatformError(
+                lab::NotEnoughMemoryMessage("read \"" + path + "\": it holds more than the " +
+                                            std::to_string(budget >> 20) + " MB at hand"));
+        bytes.append(chunk.data(), got);
     }
-    ::close(fd);
     LoadFromText(DecodeFileText(std::move(bytes)));
 }
 
@@ -382,23 +498,12 @@ void TextTable::Add(std::string_view line) {
 }
 
 void TextTable::SaveToFile(const std::string& path) const {
-    const std::string temp = path + ".part";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) throw lab::PlatformError("Cannot create file \"" + path + "\". " + SystemReason(errno));
-    bool ok = true;
-    for (std::size_t i = 0; i < size() && ok; ++i) {
-        const std::string_view line = Line(i);
-        ok = std::fwrite(line.data(), 1, line.size(), f) == line.size() && std::fwrite("\r\n", 1, 2, f) == 2;
+    lab::AtomicFileWriter out(path);
+    for (std::size_t i = 0; i < size(); ++i) {
+        out.Write(Line(i));
+        out.Write("\r\n");
     }
-    int err = errno;
-    if (std::fflush(f) != 0) ok = false, err = errno;
-    if (ok && fsync(fileno(f)) != 0) ok = false, err = errno;
-    if (std::fclose(f) != 0 && ok) ok = false, err = errno;
-    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false, err = errno;
-    if (!ok) {
-        std::remove(temp.c_str());
-        throw lab::PlatformError("Cannot create file \"" + path + "\". " + SystemReason(err));
-    }
+    out.Commit();
 }
 
 CellScanner::CellScanner(std::string_view line) noexcept : line_(line.substr(0, VisibleLength(line))) {}

@@ -30,7 +30,10 @@ class TextTable {
     TextTable& operator=(TextTable&& other) noexcept;
     ~TextTable();
 
-    // Replaces all lines. Throws lab::PlatformError "Cannot open file \"%s\". %s".
+    // Replaces all lines; on a failure the table keeps its lines. Throws lab::PlatformError
+    // "Cannot open file \"%s\". %s", or a message naming the file when it holds a NUL byte
+    // (it is then no text table), when it changes while it is read, or when it is larger than
+    // the memory at hand (a pipe or a device is read until it ends or the memory runs out).
     void LoadFromFile(const std::string& path);
     // Replaces all lines by the lines of `text` (already decoded UTF-8).
     void LoadFromText(std::string text);
@@ -54,14 +57,14 @@ class TextTable {
 
   private:
     void Own();     // makes the text a string of our own (before it is changed)
-    void Release(); // unmaps a mapped file
+    void Release(); // frees the block a file was read into
     void IndexLines();
 
-    // All lines, each followed by its original break ("\n" when added). A large UTF-8 file is
-    // mapped into memory rather than copied, so its text is held once.
+    // All lines, each followed by its original break ("\n" when added). A UTF-8 file stays in
+    // the block it was read into, so that its text is held once.
     std::string owned_;
-    const char* mapped_ = nullptr;
-    std::size_t mappedSize_ = 0;
+    char* block_ = nullptr;
+    std::size_t blockSize_ = 0;
     std::string_view text_;
     std::vector<std::size_t> starts_; // offset of each line in text_
 };

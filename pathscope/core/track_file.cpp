@@ -1,13 +1,15 @@
 #include "pathscope/core/track_file.h"
 
+#include "fileio/memory_limit.h"
 #include "numbers/number_text.h"
 #include "numbers/platform_error.h"
+#include "numbers/shown_text.h"
+#include "pathscope/core/fan_out.h"
 #include "pathscope/core/row_chunks.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace pathscope {
@@ -35,9 +37,8 @@ struct LineError {
 // "'<cell>'<rest>", built by appending (string concatenation chains trip a false GCC warning).
 std::string QuotedCell(std::string_view cell, char decimalSep, std::string_view rest) {
     std::string s;
-    s.reserve(cell.size() + rest.size() + 2);
     s += '\'';
-    s += CellText(cell, decimalSep);
+    s += lab::ShownText(CellText(cell, decimalSep));
     s += '\'';
     s += rest;
     return s;
@@ -102,13 +103,18 @@ TTabulka ConvertLines(const TextTable& text, TextTable* release, char decimalSep
     const std::size_t lines = text.size();
     if (lines < 2) throw lab::PlatformError("The file has no data line below its header", fileName, 0);
 
+    try {
+        EnsureMemoryForRows(lines, "hold the track table of");
+    } catch (const lab::PlatformError& e) {
+        throw e.At(fileName, 0);
+    }
     TTabulka table = TTabulka::WithUnsetRows(lines);
     table[0].fill(0.0);
 
     const std::size_t data = lines - 1;
-    const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t threads = std::min<std::size_t>(hw, std::max<std::size_t>(1, data / kLinesPerThread));
+    const std::size_t threads = detail::PartsFor(data, kLinesPerThread);
     std::vector<std::optional<LineError>> errors(threads);
+    std::vector<double> largestTrajectory(threads, 0.0);
 
     // The lines lie in one text: a number at the end of a line may be read a word at a time.
     const char* const readable = text.Text().data() + text.Text().size();
@@ -116,13 +122,17 @@ TTabulka ConvertLines(const TextTable& text, TextTable* release, char decimalSep
         const std::size_t from = 1 + data * t / threads;
         const std::size_t to = 1 + data * (t + 1) / threads;
         std::size_t kept = from;
+        double largest = 0;
         for (std::size_t i = from; i < to; ++i) {
             if (release && i - kept >= kLinesPerRelease) {
                 release->Forget(kept, i);
                 kept = i;
             }
             const std::string_view line = text.Line(i);
-            if (ConvertPlainLine(line, readable, table[i])) continue;
+            if (ConvertPlainLine(line, readable, table[i])) {
+                largest = std::max(largest, table[i][col::Trajectory]);
+                continue;
+            }
             if (auto message = ConvertLine(line, decimalSep, table[i])) {
                 errors[t] = LineError{i, std::move(*message)};
                 // Rows after a failure are never used; give them a defined value anyway.
@@ -130,21 +140,23 @@ TTabulka ConvertLines(const TextTable& text, TextTable* release, char decimalSep
                     table[j].fill(0.0);
                 return;
             }
+            largest = std::max(largest, table[i][col::Trajectory]);
         }
+        largestTrajectory[t] = largest;
     };
-    if (threads == 1) {
-        work(0);
-    } else {
-        std::vector<std::thread> pool;
-        pool.reserve(threads);
-        for (std::size_t t = 0; t < threads; ++t)
-            pool.emplace_back(work, t);
-        for (auto& th : pool)
-            th.join();
-    }
+    detail::FanOut(threads, work);
     // The first failing line of the file, whichever thread met it.
     for (const auto& e : errors)
         if (e) throw lab::PlatformError(e->text, fileName, static_cast<long>(e->line + 1));
+    // The trajectory table will hold one row per trajectory number: a file that numbers its
+    // trajectories beyond what the memory holds is refused now rather than in the middle of
+    // the derived quantities.
+    const double largest = *std::max_element(largestTrajectory.begin(), largestTrajectory.end());
+    try {
+        EnsureMemoryForTrajectoryTable(largest);
+    } catch (const lab::PlatformError& e) {
+        throw e.At(fileName, 0);
+    }
     return table;
 }
 
@@ -187,11 +199,16 @@ void AppendTrackTable(TTabulka& track, const TTabulka& added, const std::string&
     const std::size_t old = track.size();
     const std::size_t n = added.size();
     if (n < 2) return;
+    try {
+        EnsureMemoryForRows(old + n - 1, "hold the track table of");
+        EnsureMemoryForTrajectoryTable(o1 + addedMax);
+    } catch (const lab::PlatformError& e) {
+        throw e.At(fileName, 0);
+    }
     // A new table whose rows are each written once, by the thread that copies them.
     TTabulka joined = TTabulka::WithUnsetRows(old + n - 1);
     const std::size_t rows = joined.size();
-    const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t threads = std::min<std::size_t>(hw, std::max<std::size_t>(1, rows / kLinesPerThread));
+    const std::size_t threads = detail::PartsFor(rows, kLinesPerThread);
     std::vector<std::size_t> bounds(threads + 1);
     for (std::size_t t = 0; t <= threads; ++t)
         bounds[t] = rows * t / threads;

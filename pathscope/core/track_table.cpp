@@ -1,8 +1,12 @@
 #include "pathscope/core/track_table.h"
 
+#include "fileio/memory_limit.h"
+
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <string>
 #include <sys/mman.h>
 
 namespace pathscope {
@@ -26,6 +30,20 @@ void FreeLarge(void* p, std::size_t bytes) noexcept {
         ::operator delete(p);
     else
         std::free(p);
+}
+
+void EnsureMemoryForRows(std::size_t rows, const char* what) {
+    lab::EnsureMemoryFor(static_cast<std::uint64_t>(rows) * sizeof(TrackRow),
+                         std::string(what) + " " + std::to_string(rows) + " rows");
+}
+
+void EnsureMemoryForTrajectoryTable(double largestTrajectoryNumber) {
+    const long long m = TrajectoryIndex(largestTrajectoryNumber);
+    if (m < 0) return;
+    const auto rows = static_cast<std::uint64_t>(m) + 1;
+    // The rows, and while they are summed in parallel one owner mark per row.
+    lab::EnsureMemoryFor(rows * (sizeof(TrackRow) + sizeof(int)),
+                         "hold the trajectory table of " + std::to_string(rows) + " rows");
 }
 
 long long TrajectoryIndex(double trajectoryNumber) noexcept {

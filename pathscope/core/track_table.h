@@ -87,6 +87,12 @@ inline TTabulka TTabulka::WithUnsetRows(std::size_t rows) {
     return t;
 }
 
+// Refuse, with lab::PlatformError "Not enough memory to <what> <rows> rows (...)", a table of
+// `rows` rows that the memory cannot hold; the trajectory table for trajectory numbers up to
+// `largestTrajectoryNumber` (one row per number from 0) likewise.
+void EnsureMemoryForRows(std::size_t rows, const char* what);
+void EnsureMemoryForTrajectoryTable(double largestTrajectoryNumber);
+
 // Trajectory number of a row as an index: rounded to the nearest whole number, ties to even.
 long long TrajectoryIndex(double trajectoryNumber) noexcept;
 

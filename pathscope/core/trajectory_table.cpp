@@ -105,6 +105,7 @@ void BuildTrajectoryTableChunked(TTabulka& table, TTabulka& traj, const std::vec
         chunkMax[c] = m;
     });
     const long long m = *std::max_element(chunkMax.begin(), chunkMax.end());
+    EnsureMemoryForTrajectoryTable(static_cast<double>(m));
     traj.clear();
     traj.resize(static_cast<std::size_t>(m) + 1);
 

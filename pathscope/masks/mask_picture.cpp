@@ -1,5 +1,7 @@
 #include "pathscope/masks/mask_picture.h"
 
+#include "pathscope/core/fan_out.h"
+
 #include <algorithm>
 #include <cmath>
 #include <thread>
@@ -117,16 +119,8 @@ MaskPicture DrawMasks(const TTabulka& track, const TMaska& mask, const MaskPictu
         std::clamp<std::size_t>(segments / kRowsPerThread, 1, static_cast<std::size_t>(threads));
     std::vector<Colours> parts(chunks);
     const auto bound = [&](std::size_t c) { return first + segments * c / chunks; };
-    if (chunks == 1) {
-        DrawRows(track, mask, sx, sy, first, end, parts[0]);
-    } else {
-        std::vector<std::thread> pool;
-        pool.reserve(chunks);
-        for (std::size_t c = 0; c < chunks; ++c)
-            pool.emplace_back([&, c] { DrawRows(track, mask, sx, sy, bound(c), bound(c + 1), parts[c]); });
-        for (std::thread& t : pool)
-            t.join();
-    }
+    detail::FanOut(chunks,
+                   [&](std::size_t c) { DrawRows(track, mask, sx, sy, bound(c), bound(c + 1), parts[c]); });
     if (chunks == 1) {
         picture.green = std::move(parts[0].green);
         picture.silver = std::move(parts[0].silver);

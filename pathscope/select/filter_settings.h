@@ -4,6 +4,8 @@
 // Criterion i is active when FilterOn[i] is set. Start values are those of a freshly opened
 // window; the panel's handlers overwrite them from its edits, choosers and check boxes.
 
+#include "pathscope/core/sentinels.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -12,8 +14,8 @@
 namespace pathscope {
 
 // Outer bounds of the bin-range criterion when it is open on one side.
-inline constexpr double kBinRangeLowest = -1000000000.0;
-inline constexpr double kBinRangeHighest = 1000000000.0;
+inline constexpr double kBinRangeLowest = -kNoValueMagnitude;
+inline constexpr double kBinRangeHighest = kNoValueMagnitude;
 
 // Criteria by number (index into FilterOn).
 namespace criterion {

@@ -1,6 +1,7 @@
 #include "pathscope/views/correlation_picture.h"
 
 #include "numbers/number_text.h"
+#include "pathscope/core/sentinels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,8 +45,8 @@ void GatherTwo(const TTabulka& table, const SelectionContext& context, int colum
 // The column's statistics over the passing rows, summed in row order as ColumnMin, ColumnMax,
 // ColumnMean and ColumnSD sum them.
 struct ColumnStats {
-    double min = 1000000000.0;
-    double max = -1000000000.0;
+    double min = kMinimumStart;
+    double max = kMaximumStart;
     double mean = 0;
     double sd = 0;
 };

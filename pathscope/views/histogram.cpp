@@ -1,5 +1,6 @@
 #include "pathscope/views/histogram.h"
 
+#include "fileio/memory_limit.h"
 #include "pathscope/core/row_chunks.h"
 
 #include <algorithm>
@@ -81,6 +82,8 @@ int ComputeHistogram(const TTabulka& table, int column, int bins, const Selectio
 int ComputeHistogram(const SelectedValues& selection, int bins, THistogram& histogram,
                      HistogramResults& results) {
     if (!IsValidBinCount(bins)) return 0;
+    lab::EnsureMemoryFor(static_cast<std::uint64_t>(bins) * sizeof(HistogramBin),
+                         "count " + std::to_string(bins) + " histogram bins");
     histogram.resize(static_cast<std::size_t>(bins));
 
     // The range of the whole selection without the bin-range criterion, so that a picked bin

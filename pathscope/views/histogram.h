@@ -43,16 +43,20 @@ struct HistogramResults {
     std::int32_t HistogramColumn = 0;
 };
 
-// A histogram needs at least one bin; callers refuse a smaller count from Edit3 before
-// computing, with kBinCountMessage.
-constexpr bool IsValidBinCount(int bins) noexcept {
-    return bins >= 1;
+// A histogram needs at least one bin, and more bins than a million no screen or table could
+// show (each bin is a bar and a line of the histogram table). Callers refuse a count outside
+// this range (Edit3, the batch's --histogram and --summary) before computing, with
+// kBinCountMessage.
+inline constexpr int kMaxBinCount = 1'000'000;
+constexpr bool IsValidBinCount(long long bins) noexcept {
+    return bins >= 1 && bins <= kMaxBinCount;
 }
-inline constexpr std::string_view kBinCountMessage = "The number of bins must be at least 1.";
+inline constexpr std::string_view kBinCountMessage =
+    "The number of bins must be a whole number from 1 to 1,000,000.";
 
 // Fills `histogram` (resized to `bins`) and `results` from the rows of `table` that pass
-// `context`, for `column` (0..39). Returns PeakCount. A bin count below 1 changes nothing and
-// returns 0.
+// `context`, for `column` (0..39). Returns PeakCount. A bin count outside 1..kMaxBinCount
+// changes nothing and returns 0.
 int ComputeHistogram(const TTabulka& table, int column, int bins, const SelectionContext& context,
                      THistogram& histogram, HistogramResults& results);
 // The same from values gathered once for the whole refresh (its column and selection).

@@ -7,10 +7,14 @@
 namespace pathscope {
 namespace {
 
+// Pixel positions further out than this are no positions on any screen, and stay well inside
+// the range of an int.
+constexpr double kFarthestPixel = 1e9;
+
 // Rounded to the nearest pixel, ties to even; empty when there is no such pixel position.
 std::optional<int> Pixel(double v) {
     const double r = std::nearbyint(v);
-    if (!(r >= -1e9 && r <= 1e9)) return std::nullopt;
+    if (!(r >= -kFarthestPixel && r <= kFarthestPixel)) return std::nullopt;
     return static_cast<int>(r);
 }
 

@@ -16,7 +16,7 @@ constexpr std::size_t kRowsPerPart = 65536;
 // One stretch of rows gathered on its own.
 struct Part {
     std::vector<double>* values = nullptr;
-    double min = 1000000000.0, max = -1000000000.0;
+    double min = kMinimumStart, max = kMaximumStart;
     // Of the rows whose values are kept: the first and last (rounded) trajectory number, and
     // the changes along them, the first row counting as one.
     long long firstTrajectory = 0, lastTrajectory = 0;
@@ -116,7 +116,7 @@ void SelectedValues::Gather(const TTabulka& table, int column, const SelectionCo
         found[k].values = &parts_[k];
         GatherRows(table, from, to, c, quantity, others, binRange, binLow, binHigh, found[k]);
     });
-    double min = 1000000000.0, max = -1000000000.0;
+    double min = kMinimumStart, max = kMaximumStart;
     std::size_t total = 0;
     for (const Part& p : found) {
         if (p.min < min) min = p.min;

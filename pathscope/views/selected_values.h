@@ -13,6 +13,7 @@
 //   - the number of changes of the (rounded) trajectory number along those rows: what
 //     CountSelectedTrajectories gives for this table.
 
+#include "pathscope/core/sentinels.h"
 #include "pathscope/select/row_passes.h"
 
 #include <vector>
@@ -32,8 +33,8 @@ class SelectedValues {
 
   private:
     int column_ = 0;
-    double rangeMin_ = 1000000000.0;
-    double rangeMax_ = -1000000000.0;
+    double rangeMin_ = kMinimumStart;
+    double rangeMax_ = kMaximumStart;
     std::vector<double> values_;
     int trajectories_ = 0;
     // The values of each thread's stretch of rows before they are joined, kept for the next

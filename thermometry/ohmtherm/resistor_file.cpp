@@ -1,12 +1,10 @@
 #include "thermometry/ohmtherm/resistor_file.h"
 
-#include "numbers/platform_error.h"
+#include "fileio/atomic_file.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <string>
+#include <string_view>
 
 namespace ohmtherm {
 
@@ -29,19 +27,10 @@ int RestoreResistorIndex(const std::filesystem::path& file) {
 }
 
 void StoreResistorIndex(const std::filesystem::path& file, int index) {
-    const std::string name = file.string();
-    std::FILE* f = std::fopen(file.c_str(), "wb");
-    if (!f) throw lab::PlatformError("Cannot create file \"" + name + "\". " + std::strerror(errno));
     const auto bits = static_cast<std::uint32_t>(static_cast<std::int32_t>(index));
-    const unsigned char record[kRecordSize] = {
-        static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
-        static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24)};
-    const bool written = std::fwrite(record, 1, kRecordSize, f) == kRecordSize;
-    int err = errno;
-    const bool closed = std::fclose(f) == 0;
-    if (!closed && written) err = errno;
-    if (!written || !closed)
-        throw lab::PlatformError("Cannot write file \"" + name + "\". " + std::strerror(err));
+    const char record[kRecordSize] = {static_cast<char>(bits & 0xFF), static_cast<char>((bits >> 8) & 0xFF),
+                                      static_cast<char>((bits >> 16) & 0xFF), static_cast<char>(bits >> 24)};
+    lab::WriteFileAtomically(file.string(), std::string_view(record, kRecordSize));
 }
 
 } // namespace ohmtherm

@@ -16,7 +16,7 @@ inline constexpr const char* kResistorFileName = "Rezistor.int";
 // then selects nothing).
 int RestoreResistorIndex(const std::filesystem::path& file);
 
-// Creates or replaces `file` with the one record. Raises lab::PlatformError with the system's
+// Creates or replaces `file` with the one record, whole or not at all. Raises lab::PlatformError with the system's
 // reason when it cannot be created or written.
 void StoreResistorIndex(const std::filesystem::path& file, int index);
 

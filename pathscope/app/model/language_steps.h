@@ -53,6 +53,8 @@ inline constexpr int FigurePixels = 78; // the unit of a PNG's size
 inline constexpr int FigureMillimetres = 79;
 inline constexpr int FigureSave = 80; // goes on to the choice of the file
 inline constexpr int FigureCancel = 81;
+inline constexpr int NotATextTable = 82;
+inline constexpr int ChangedWhileRead = 83;
 } // namespace lang_row
 
 enum class LanguageAction {

@@ -25,7 +25,7 @@ struct OwnMessage {
 namespace message_row = lang_row;
 
 inline constexpr OwnMessage kOwnMessages[] = {
-    {"The number of bins must be at least 1.", message_row::BinCount},
+    {"The number of bins must be a whole number from 1 to 1,000,000.", message_row::BinCount},
     {"The size of the test square must be greater than 0.", message_row::SquareSide},
     {"The test square is too small: the squares covering the points would not fit in memory.",
      message_row::TooManySquares},
@@ -38,14 +38,17 @@ inline constexpr OwnMessage kOwnMessages[] = {
     {kPassesRefusal, message_row::Passes},
     {kEqualDensitiesRefusal, message_row::EqualDensities},
     {kNoRadiusConstantRefusal, message_row::NoRadiusConstant},
+    {"The file \"%1\" is not a text table (a NUL byte at offset %2)", message_row::NotATextTable},
+    {"The file \"%1\" changed while it was read", message_row::ChangedWhileRead},
 };
 // Every row of a message, including the file and line suffixes.
 inline constexpr int kMessageRows[] = {
-    message_row::BinCount,       message_row::SquareSide,       message_row::TooManySquares,
-    message_row::NoDataLine,     message_row::TrajectoryNumber, message_row::AppendOverflow,
-    message_row::AtFileLine,     message_row::AtFile,           message_row::OutOfMemory,
-    message_row::FullMask,       message_row::WindowLength,     message_row::Passes,
-    message_row::EqualDensities, message_row::NoRadiusConstant};
+    message_row::BinCount,        message_row::SquareSide,       message_row::TooManySquares,
+    message_row::NoDataLine,      message_row::TrajectoryNumber, message_row::AppendOverflow,
+    message_row::AtFileLine,      message_row::AtFile,           message_row::OutOfMemory,
+    message_row::FullMask,        message_row::WindowLength,     message_row::Passes,
+    message_row::EqualDensities,  message_row::NoRadiusConstant, message_row::NotATextTable,
+    message_row::ChangedWhileRead};
 inline constexpr std::string_view kOutOfMemory =
     "There is not enough memory to complete this operation; nothing was changed.";
 inline constexpr std::string_view kFullMaskMessage = "The mask is full: it has no place for another shape.";

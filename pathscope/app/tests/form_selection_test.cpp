@@ -69,8 +69,8 @@ class SelectionTest : public QObject {
     void fcbClickReadsTheEditsInOrder_data();
     void fcbClickReadsTheEditsInOrder();
     void editsActOnEnterOnly();
-    void binCountBelowOneIsRefused_data();
-    void binCountBelowOneIsRefused();
+    void binCountOutsideItsRangeIsRefused_data();
+    void binCountOutsideItsRangeIsRefused();
     void pickingABinWithTheMouse_data();
     void pickingABinWithTheMouse();
     void oneBinIgnoresTheMouse();
@@ -142,17 +142,21 @@ void SelectionTest::editsActOnEnterOnly() {
     QCOMPARE(f.w.Session().HistogramState().CountedRows, 0);
 }
 
-void SelectionTest::binCountBelowOneIsRefused_data() {
+void SelectionTest::binCountOutsideItsRangeIsRefused_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    const QString refused = QStringLiteral("The number of bins must be at least 1.");
+    const QString refused = QStringLiteral("The number of bins must be a whole number from 1 to 1,000,000.");
     QTest::newRow("zero") << QStringLiteral("0") << refused;
     QTest::newRow("negative") << QStringLiteral("-3") << refused;
+    // Two billion bins would need 64 GB before a single value is counted.
+    QTest::newRow("two billion") << QStringLiteral("2000000000") << refused;
+    QTest::newRow("beyond a whole number")
+        << QStringLiteral("3000000000") << QStringLiteral("'3000000000' is not a valid integer value");
     QTest::newRow("not a whole number")
         << QStringLiteral("2,5") << QStringLiteral("'2,5' is not a valid integer value");
 }
 
-void SelectionTest::binCountBelowOneIsRefused() {
+void SelectionTest::binCountOutsideItsRangeIsRefused() {
     QFETCH(QString, text);
     QFETCH(QString, message);
     LoadedForm f;

@@ -118,7 +118,7 @@ void TextsTest::ourMessagesSpeakTheLanguageInForce() {
     h.ClickLoad(h.WriteFile(QStringLiteral("t.txt"), ThreeTrajectories()));
     TypeInto(w.Edit3, QStringLiteral("0"));
     PressEnter(w.Edit3);
-    QCOMPARE(h.messages.value(0), QStringLiteral("Počet tříd musí být alespoň 1."));
+    QCOMPARE(h.messages.value(0), QStringLiteral("Počet tříd musí být celé číslo od 1 do 1 000 000."));
     h.ClickLoad(h.WriteFile(QStringLiteral("empty.txt"), "index\ttrajectory\r\n"));
     QVERIFY2(h.messages.value(1).startsWith(
                  QStringLiteral("Soubor nemá pod hlavičkou žádný datový řádek (soubor")),

@@ -1,5 +1,6 @@
 // pathscope-batch: the track analysis without a window, for scripts.
 #include "cmdline/program_info.h"
+#include "fileio/memory_limit.h"
 #include "pathscope/app/model/data_paths.h"
 #include "pathscope/batch/batch_options.h"
 #include "pathscope/batch/batch_run.h"
@@ -7,13 +8,18 @@
 #include "pathscope/batch/figure/offscreen_figures.h"
 #endif
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     using namespace pathscope::batch;
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ParseResult parsed = ParseBatchArguments(args);
@@ -45,5 +51,25 @@ int main(int argc, char** argv) {
     const int status = RunBatch(options, stdout, error);
 #endif
     if (status != kExitOk) std::fprintf(stderr, "pathscope-batch: %s\n", error.c_str());
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace pathscope::batch;
+    int status = kExitFailure;
+    try {
+        status = Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "pathscope-batch: %s\n", lab::NotEnoughMemoryMessage("finish the run").c_str());
+        return kExitFailure;
+    }
+    // Standard output is closed here rather than at the exit, so that a failure to hand over
+    // its last bytes (a full disk behind a redirection) is not lost: the run then failed.
+    if (std::fclose(stdout) != 0 && status == kExitOk) {
+        std::fprintf(stderr, "pathscope-batch: Cannot write file \"standard output\". %s\n", std::strerror(errno));
+        return kExitFailure;
+    }
     return status;
 }

@@ -347,8 +347,8 @@ TEST(Batch, FailuresNameTheCauseAndWriteNothing) {
         {"invert_alone", "--invert " + kFixtures + "arc.txt", 2,
          "pathscope-batch: --invert goes with --range\nTry 'pathscope-batch --help'.\n"},
         {"no_bins", "--histogram 10 0 " + kFixtures + "arc.txt", 2,
-         "pathscope-batch: --histogram: the number of bins must be at least 1\nTry 'pathscope-batch "
-         "--help'.\n"},
+         "pathscope-batch: --histogram: the number of bins must be a whole number from 1 to 1,000,000\nTry "
+         "'pathscope-batch --help'.\n"},
         {"not_a_quantity", "--range 4 0 1 " + kFixtures + "arc.txt", 2,
          "pathscope-batch: --range: column 4 is not one of 5 to 33\nTry 'pathscope-batch --help'.\n"},
         {"zero_side", "--shape 1 0 " + kFixtures + "arc.txt", 2,
@@ -370,9 +370,10 @@ TEST(Batch, FailuresNameTheCauseAndWriteNothing) {
          "'pathscope-batch --help'.\n"},
         {"bad_frames", "--frames 1 x " + kFixtures + "arc.txt", 2,
          "pathscope-batch: 'x' is not a valid integer value (--frames)\nTry 'pathscope-batch --help'.\n"},
-        // The bins alone would take some 64 GiB: the run ends with a message, not an abort.
-        {"bins_beyond_memory", "--histogram 10 2147483647 " + kFixtures + "arc.txt", 1,
-         "pathscope-batch: " + std::string(pathscope::app::kOutOfMemory) + "\n"},
+        // Bins that alone would take some 64 GiB are refused by the bound on the number of bins.
+        {"bins_beyond_the_bound", "--histogram 10 2147483647 " + kFixtures + "arc.txt", 2,
+         "pathscope-batch: --histogram: the number of bins must be a whole number from 1 to 1,000,000\nTry "
+         "'pathscope-batch --help'.\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,11 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <thread>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace pathscope {
 namespace {
@@ -162,7 +170,8 @@ TEST_F(TextTableFile, SavesUtf8WithCrLfAndReadsItBack) {
     back.LoadFromFile(Path("out.txt"));
     ASSERT_EQ(back.size(), 3u);
     EXPECT_EQ(back.Line(0), "Česky");
-    EXPECT_FALSE(std::filesystem::exists(Path("out.txt.part")));
+    // Nothing beside the file: the temporary it was written through is gone.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
 }
 
 TEST_F(TextTableFile, ReadsWindows1250WhenNotUtf8) {
@@ -224,6 +233,137 @@ TEST_F(TextTableFile, UnwritableFileKeepsTheOldOne) {
     } catch (const lab::PlatformError& e) {
         EXPECT_EQ(e.text(), "Cannot create file \"" + path + "\". No such file or directory");
     }
+}
+
+// Files that are no text tables, or that change under the reader: a message naming the file,
+// never a crash, and the table keeps what it held.
+TEST_F(TextTableFile, ANulByteMakesAFileNoTextTable) {
+    struct NulCase {
+        const char* name;
+        std::string path;
+        std::size_t offset;
+    };
+    {
+        std::ofstream f(Path("nul.txt"), std::ios::binary);
+        f << "index\ttraj\r\n1\t2" << '\0' << "\t3\r\n";
+    }
+    const NulCase cases[] = {
+        {"small_file", Path("nul.txt"), 15},
+        // An endless device stops at its first byte, not when the memory runs out.
+        {"endless_device", "/dev/zero", 0},
+    };
+    for (const NulCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextTable t;
+        t.Add("kept");
+        try {
+            t.LoadFromFile(c.path);
+            ADD_FAILURE() << "loaded";
+        } catch (const lab::PlatformError& e) {
+            EXPECT_EQ(e.text(), "The file \"" + c.path + "\" is not a text table (a NUL byte at offset " +
+                                    std::to_string(c.offset) + ")");
+        }
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_EQ(t.Line(0), "kept");
+    }
+}
+
+TEST_F(TextTableFile, APipeIsReadToItsEnd) {
+    const std::string fifo = Path("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string text;
+    for (int i = 0; i < 50000; ++i)
+        text += "line " + std::to_string(i) + "\r\n";
+    std::thread writer([&] { std::ofstream(fifo, std::ios::binary) << text; });
+    TextTable t;
+    t.LoadFromFile(fifo);
+    writer.join();
+    ASSERT_EQ(t.size(), 50000u);
+    EXPECT_EQ(t.Line(49999), "line 49999");
+}
+
+TEST_F(TextTableFile, AFileCutShortWhileItIsReadGivesAMessageOrItsLines) {
+    // Another program truncates the file while it is being read. Each load either sees the
+    // whole file, or the cut file, or says that the file changed; it never crashes, and it
+    // never holds a line that was not in the file.
+    std::string text;
+    for (int i = 0; i < 400000; ++i)
+        text += std::to_string(i) + "\t1\t2\t3\r\n";
+    int changed = 0;
+    for (int round = 0; round < 20; ++round) {
+        {
+            std::ofstream f(Path("moving.txt"), std::ios::binary);
+            f << text;
+        }
+        std::thread cutter([&] { std::filesystem::resize_file(Path("moving.txt"), text.size() / 2); });
+        TextTable t;
+        try {
+            t.LoadFromFile(Path("moving.txt"));
+            std::string lines;
+            for (std::size_t i = 0; i < t.size(); ++i)
+                lines.append(t.Line(i)).append("\r\n");
+            // The whole file, or the half that was left before it was opened.
+            EXPECT_EQ(text.compare(0, lines.size() - 2, lines, 0, lines.size() - 2), 0);
+        } catch (const lab::PlatformError& e) {
+            ++changed;
+            EXPECT_EQ(e.text(), "The file \"" + Path("moving.txt") + "\" changed while it was read");
+        }
+        cutter.join();
+    }
+    RecordProperty("changed", changed);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define LAB_UNDER_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LAB_UNDER_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+TEST_F(TextTableFile, AnEndlessPipeStopsWhenTheMemoryRunsOut) {
+#ifdef LAB_UNDER_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the address sanitizer's shadow memory does not fit under an address-space limit";
+#else
+    // In a child whose address space is limited to a little more than it uses: a stream
+    // without end fills the memory, then the load stops with a message.
+    const std::string fifo = Path("endless");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The writer meets the closed pipe once the load gives up; it must not end the child.
+        ::signal(SIGPIPE, SIG_IGN);
+        std::thread writer([&] {
+            std::FILE* f = std::fopen(fifo.c_str(), "wb");
+            const std::string line = "1\t2\t3\t4\t5\t6\t7\r\n";
+            while (f && std::fwrite(line.data(), 1, line.size(), f) == line.size()) {
+            }
+        });
+        writer.detach();
+        std::ifstream statm("/proc/self/statm");
+        unsigned long pages = 0;
+        statm >> pages;
+        const rlim_t limit = pages * static_cast<unsigned long>(::sysconf(_SC_PAGESIZE)) + (256ul << 20);
+        const rlimit lim{limit, limit};
+        ::setrlimit(RLIMIT_AS, &lim);
+        TextTable t;
+        try {
+            t.LoadFromFile(fifo);
+        } catch (const lab::PlatformError& e) {
+            const bool ok = e.text().rfind("Not enough memory to read \"" + fifo + "\"", 0) == 0;
+            if (!ok) std::fprintf(stderr, "%s\n", e.text().c_str());
+            ::_exit(ok ? 0 : 1);
+        } catch (...) {
+            ::_exit(2);
+        }
+        ::_exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+#endif
 }
 
 TEST(TextTables, MissingRowShowsLanguageRow5Once) {

@@ -2,6 +2,7 @@
 
 #include "numbers/number_text.h"
 #include "numbers/platform_error.h"
+#include "numbers/shown_text.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,11 @@ TEST(ReadTrackTable, RejectsBadFilesNamingLineAndText) {
          "'1,5' is not a trajectory number (a whole number from 1 to 10000000)", 2},
         {"trajectory_huge", std::string(kHeader) + "1\t1E12\t1\t1\t1\t1\t1\n", '.',
          "'1E12' is not a trajectory number (a whole number from 1 to 10000000)", 2},
+        // Terminal commands in a cell reach the message escaped, a long cell cut.
+        {"escape_bytes", std::string(kHeader) + "1\t1\t1\t\x1b[2J7\t1\t1\t1\n", '.',
+         "'\\x1b[2J7' is not a valid floating point value", 2},
+        {"long_cell", std::string(kHeader) + "1\t1\t1\t" + std::string(5000, '7') + "x\t1\t1\t1\n", '.',
+         "'" + std::string(80, '7') + "...' is not a valid floating point value", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -302,10 +308,11 @@ TEST(ReadTrackTable, TakesTheCellsTheLineStoreReads) {
                     const std::string cell = CellOf(store.Line(i), k, sep);
                     double v = 0;
                     if (!lab::TryStrToFloat(cell, sep, v)) {
-                        expectedError = "'" + cell + "' is not a valid floating point value";
+                        // Messages show the cell escaped and cut to a readable length.
+                        expectedError = "'" + lab::ShownText(cell) + "' is not a valid floating point value";
                     } else if (k == 1 && !(v >= 1 && v == std::floor(v))) {
-                        expectedError =
-                            "'" + cell + "' is not a trajectory number (a whole number from 1 to 10000000)";
+                        expectedError = "'" + lab::ShownText(cell) +
+                                        "' is not a trajectory number (a whole number from 1 to 10000000)";
                     }
                     if (!expectedError.empty()) expectedLine = static_cast<long>(i + 1);
                     expected.at(i, k < 6 ? k : col::M0) = v;

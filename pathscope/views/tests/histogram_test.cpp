@@ -99,13 +99,13 @@ TEST(ComputeHistogram, BinPickKeepsRangeAndNarrowsTheCount) {
     EXPECT_EQ(r.CountedRows, 2);
 }
 
-TEST(ComputeHistogram, BinCountBelowOneChangesNothing) {
+TEST(ComputeHistogram, BinCountOutsideItsRangeChangesNothing) {
     const TTabulka table = ValueTable({1, 2});
     THistogram h(3);
     h[0].Count = 9;
     HistogramResults r;
     r.BinCount = 3;
-    for (int bins : {0, -1}) {
+    for (int bins : {0, -1, kMaxBinCount + 1, 1000000000}) {
         SCOPED_TRACE(bins);
         EXPECT_FALSE(IsValidBinCount(bins));
         EXPECT_EQ(ComputeHistogram(table, kValueColumn, bins, SelectionContext{}, h, r), 0);

@@ -55,7 +55,10 @@ TEST_F(OwnMessages, TranslatedWithTheirValuesInPlace) {
          "number from 1 to 5)"},
         {"Appending would number trajectories beyond 10000000", 1,
          "Aggiungendo, i numeri delle traiettorie supererebbero 10000000"},
-        {"The number of bins must be at least 1.", 0, "Počet tříd musí být alespoň 1."},
+        {"The number of bins must be a whole number from 1 to 1,000,000.", 0,
+         "Počet tříd musí být celé číslo od 1 do 1 000 000."},
+        {"The file \"/tmp/a b.txt\" is not a text table (a NUL byte at offset 12)", 1,
+         "Il file \"/tmp/a b.txt\" non è una tabella di testo (un byte NUL alla posizione 12)"},
         // The platform's own messages pass as they are.
         {"'abc' is not a valid floating point value", 0, "'abc' is not a valid floating point value"},
     };
