@@ -34,6 +34,7 @@ class TextsTest : public QObject {
     void theLayoutComesBackAtTheNextStart();
     void nothingIsCountedBeforeTheFirstFile();
     void theFrameWindowShowsItsBounds();
+    void aCellWithControlBytesIsShownEscaped();
 };
 
 void TextsTest::aRejectedFileKeepsTheNameOfTheDataOnScreen_data() {
@@ -192,6 +193,20 @@ void TextsTest::theFrameWindowShowsItsBounds() {
     QCOMPARE(Control<QLabel>(w, "ScrollBar2Bound")->text(), QStringLiteral("0"));
     w.ScrollBar2->setValue(3);
     QCOMPARE(Control<QLabel>(w, "ScrollBar2Bound")->text(), QStringLiteral("3"));
+}
+
+void TextsTest::aCellWithControlBytesIsShownEscaped() {
+    // A terminal escape in a cell: the message names file and line and shows the byte escaped.
+    FormHarness h;
+    TForm1& w = h.Start();
+    ClickItem(w.RadioGroup1, 2);
+    h.ClickLoad(
+        h.WriteFile(QStringLiteral("esc.txt"), "index\ttrajectory\r\n1\t1\t1\t1\x1b[31m\t1\t1\t1\r\n"));
+    QCOMPARE(h.messages.size(), 1);
+    const QString m = h.messages[0];
+    QVERIFY2(m.contains(QStringLiteral("\\x1b")), qPrintable(m));
+    QVERIFY2(!m.contains(QChar(0x1b)), qPrintable(m));
+    QVERIFY2(m.contains(QStringLiteral("esc.txt\", line 2")), qPrintable(m));
 }
 
 QTEST_MAIN(TextsTest)
