@@ -19,30 +19,6 @@ void AppendCodePointEscape(std::string& out, std::uint32_t cp) {
         out += kHex[(cp >> shift) & 15];
 }
 
-// Length of the valid UTF-8 sequence at the start of `s` and its code point; 0 when invalid.
-std::size_t DecodeUtf8(std::string_view s, std::uint32_t& cp) {
-    const auto c = static_cast<unsigned char>(s[0]);
-    std::size_t len = 0;
-    if ((c & 0xE0) == 0xC0)
-        len = 2, cp = c & 0x1F;
-    else if ((c & 0xF0) == 0xE0)
-        len = 3, cp = c & 0x0F;
-    else if ((c & 0xF8) == 0xF0)
-        len = 4, cp = c & 0x07;
-    else
-        return 0;
-    if (s.size() < len) return 0;
-    for (std::size_t k = 1; k < len; ++k) {
-        const auto b = static_cast<unsigned char>(s[k]);
-        if ((b & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) || cp > 0x10FFFF ||
-        (cp >= 0xD800 && cp <= 0xDFFF))
-        return 0;
-    return len;
-}
-
 bool TurnsTextAround(std::uint32_t cp) {
     return (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069) || cp == 0x200E || cp == 0x200F ||
            cp == 0x061C || cp == 0x2028 || cp == 0x2029;
@@ -99,6 +75,29 @@ std::string ShownText(std::string_view text, std::size_t maxChars) {
         }
     }
     return out;
+}
+
+std::size_t DecodeUtf8(std::string_view s, std::uint32_t& cp) {
+    const auto c = static_cast<unsigned char>(s[0]);
+    std::size_t len = 0;
+    if ((c & 0xE0) == 0xC0)
+        len = 2, cp = c & 0x1F;
+    else if ((c & 0xF0) == 0xE0)
+        len = 3, cp = c & 0x0F;
+    else if ((c & 0xF8) == 0xF0)
+        len = 4, cp = c & 0x07;
+    else
+        return 0;
+    if (s.size() < len) return 0;
+    for (std::size_t k = 1; k < len; ++k) {
+        const auto b = static_cast<unsigned char>(s[k]);
+        if ((b & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) || cp > 0x10FFFF ||
+        (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
+    return len;
 }
 
 } // namespace lab

@@ -10,6 +10,7 @@
 // longer than `maxChars` characters is cut there and ends in "...".
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,10 @@ namespace lab {
 inline constexpr std::size_t kShownTextChars = 80;
 
 std::string ShownText(std::string_view text, std::size_t maxChars = kShownTextChars);
+
+// The length of the valid UTF-8 sequence at the start of `s` (2 to 4 bytes, not overlong, no
+// surrogate, at most U+10FFFF) with its code point in `cp`; 0 when there is none. A byte below
+// 0x80 is no sequence here: callers take plain ASCII apart.
+std::size_t DecodeUtf8(std::string_view s, std::uint32_t& cp);
 
 } // namespace lab

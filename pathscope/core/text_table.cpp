@@ -3,6 +3,7 @@
 #include "fileio/atomic_file.h"
 #include "fileio/memory_limit.h"
 #include "numbers/platform_error.h"
+#include "numbers/shown_text.h"
 #include "pathscope/core/fan_out.h"
 #include "pathscope/core/track_table.h"
 
@@ -78,24 +79,10 @@ bool IsValidUtf8(std::string_view s) {
             ++p;
             continue;
         }
-        int len = 0;
         std::uint32_t cp = 0;
-        if ((c & 0xE0) == 0xC0)
-            len = 2, cp = c & 0x1F;
-        else if ((c & 0xF0) == 0xE0)
-            len = 3, cp = c & 0x0F;
-        else if ((c & 0xF8) == 0xF0)
-            len = 4, cp = c & 0x07;
-        else
-            return false;
-        if (end - p < len) return false;
-        for (int k = 1; k < len; ++k) {
-            if ((p[k] & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (p[k] & 0x3F);
-        }
-        if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) ||
-            cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
+        const std::size_t len = lab::DecodeUtf8(
+            std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(end - p)), cp);
+        if (len == 0) return false;
         p += len;
     }
     return true;
