@@ -1,8 +1,8 @@
 #pragma once
-// TForm1, the main window of Pathscope: it owns every table, the filter settings, the
-// histogram and the masks for the whole run, and one method per operation and per control
-// event. The handlers are thin: they read their controls, call the computation with explicit
-// arguments and write the results back to controls.
+// TForm1, the main window of Pathscope: it holds the run's one TrackSession (the tables, the
+// selectors, the selection, the masks and the histogram) and has one method per operation and
+// per control event. The handlers are thin: they read a panel's values, call the session and
+// show the result.
 //
 // The methods are spread over files by subsystem:
 //   form1.cpp            construction, controls and layout
@@ -100,7 +100,8 @@ class TForm1 : public QMainWindow {
     const TrackSession& Session() const noexcept { return session_; }
     // LangTable, DataText and SettingsTable with ReadCell, DecimalSep and LanguageIndex.
     const TextTables& Texts() const noexcept { return Tables; }
-    // The file last chosen in the open-file dialog (empty before the first).
+    // The file of the data on screen (empty before the first load; a rejected file is not
+    // remembered).
     const QString& OpenDialogFileName() const noexcept { return openDialogFileName_; }
     char DecimalSep() const { return Tables.DecimalSep; }
     QString SettingsPath() const;
