@@ -89,6 +89,21 @@ constexpr int kSelectionCells[] = {col::Frame, col::X,  col::Y,    col::Vx,     
                                    col::Ax,    col::Ay, col::AbsA, col::AbsA3D, col::Dst};
 
 // Calls `emit(line)` for the column header and every exported row.
+// One row of an export: the trajectory number, the point's index counted from the index of
+// row `reference`, then the cells of `columns`.
+template <class Columns>
+void RowLine(std::string& line, const TTabulka& table, std::size_t r, std::size_t reference,
+             const Columns& columns, char sep) {
+    line.clear();
+    lab::AppendGeneral(line, table.at(r, col::Trajectory), 15, 0, sep);
+    line += kSep;
+    lab::AppendGeneral(line, table.at(r, col::Index) - table.at(reference, col::Index), 15, 0, sep);
+    for (int column : columns) {
+        line += kSep;
+        lab::AppendGeneral(line, table.at(r, column), 15, 0, sep);
+    }
+}
+
 template <class Emit>
 void ForEachSelectionLine(const TTabulka& view, const SelectionContext& context, int minLength, char sep,
                           Emit&& emit) {
@@ -100,14 +115,7 @@ void ForEachSelectionLine(const TTabulka& view, const SelectionContext& context,
     for (std::size_t r = 1; r < view.size(); ++r) {
         if (!RowPasses(c, view, static_cast<int>(r))) continue;
         if (view.at(r, col::Trajectory) != view.at(previous, col::Trajectory)) first = r;
-        line.clear();
-        lab::AppendGeneral(line, view.at(r, col::Trajectory), 15, 0, sep);
-        line += kSep;
-        lab::AppendGeneral(line, view.at(r, col::Index) - view.at(first, col::Index), 15, 0, sep);
-        for (int column : kSelectionCells) {
-            line += kSep;
-            lab::AppendGeneral(line, view.at(r, column), 15, 0, sep);
-        }
+        RowLine(line, view, r, first, kSelectionCells, sep);
         emit(line);
         previous = r;
     }
@@ -126,14 +134,7 @@ void ForEachBigParticleLine(const TTabulka& track, int minLength, double maxM0, 
     for (std::size_t r = 1; r < track.size(); ++r) {
         // Worded as the minimum-length criterion is: a NaN length passes, a NaN m0 does not.
         if (shortest > track.at(r, col::Length) || !(track.at(r, col::M0) > maxM0)) continue;
-        line.clear();
-        lab::AppendGeneral(line, track.at(r, col::Trajectory), 15, 0, sep);
-        line += kSep;
-        lab::AppendGeneral(line, track.at(r, col::Index) - track.at(reference, col::Index), 15, 0, sep);
-        for (int column : kBigParticleCells) {
-            line += kSep;
-            lab::AppendGeneral(line, track.at(r, column), 15, 0, sep);
-        }
+        RowLine(line, track, r, reference, kBigParticleCells, sep);
         emit(line);
         if (r + 1 < track.size() && track.at(r + 1, col::Trajectory) != track.at(r, col::Trajectory))
             reference = r;
