@@ -28,17 +28,20 @@ struct SelectionOptions {
     bool invert = false;      // --invert: criterion 4 keeps the rows outside
     std::optional<int> mask;  // --mask N: criterion 6 with mask N (0-15), the points inside
     bool maskOutside = false; // --mask-out: criterion 6 keeps the points outside the mask
+    bool operator==(const SelectionOptions&) const = default;
 };
 
 struct HistogramRequest {
     int column = 0; // 5..33
     int bins = 0;   // 1 or more
+    bool operator==(const HistogramRequest&) const = default;
 };
 
 struct SummaryRequest {
     int column = 0;
     int bins = 0;
     int splitBin = 0; // the split value is the centre of this bin
+    bool operator==(const SummaryRequest&) const = default;
 };
 
 // --big-particles LEN M0: the points of trajectories of at least LEN points whose zeroth moment
@@ -46,6 +49,7 @@ struct SummaryRequest {
 struct BigParticlesRequest {
     int minLength = 0;
     double maxM0 = 0;
+    bool operator==(const BigParticlesRequest&) const = default;
 };
 
 // Values of the command line as they were typed, for the header of the selection export (the
@@ -59,17 +63,20 @@ struct TypedTexts {
     std::string rangeHigh;    // --range HI
     std::string smoothLength; // --smooth L
     std::string smoothPasses; // --smooth K
+    bool operator==(const TypedTexts&) const = default;
 };
 
 struct ShapeRequest {
     double radius = 1; // micrometres, for the straight-line measure (column 36)
     double side = 1;   // micrometres, side of the test square (column 37)
+    bool operator==(const ShapeRequest&) const = default;
 };
 
 // --radial X0 Y0: the centre in micrometres.
 struct RadialRequest {
     double x0 = 0;
     double y0 = 0;
+    bool operator==(const RadialRequest&) const = default;
 };
 
 // --radii MU RHOHE RHOP: viscosity of the helium, densities of the helium and of the particles.
@@ -77,12 +84,14 @@ struct RadiiRequest {
     double viscosity = 0;
     double heliumDensity = 0;
     double particleDensity = 0;
+    bool operator==(const RadiiRequest&) const = default;
 };
 
 // --correlation COLX COLY: with --figure, the correlation plot of COLX of the table in view
 // against COLY.
 struct CorrelationRequest {
     int columnX = 0, columnY = 0; // 5..33
+    bool operator==(const CorrelationRequest&) const = default;
 };
 
 // --figure FILE: the histogram drawn as a figure instead of its table, or the correlation
@@ -91,6 +100,7 @@ struct FigureRequest {
     std::string path;
     FigureFormat format = FigureFormat::Png;
     std::optional<FigureSize> size; // --figure-size WxH; empty: the type's default
+    bool operator==(const FigureRequest&) const = default;
 };
 
 struct BatchOptions {
@@ -121,6 +131,7 @@ struct BatchOptions {
     // Where the language table may be, in order (the summary's captions are its English
     // column); not part of the command line.
     std::vector<std::string> languageTables;
+    bool operator==(const BatchOptions&) const = default;
 };
 
 struct ParseResult {

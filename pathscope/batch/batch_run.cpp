@@ -9,6 +9,7 @@
 #include "pathscope/batch/table_writer.h"
 #include "pathscope/core/column_labels.h"
 #include "pathscope/core/track_file.h"
+#include "pathscope/core/trajectory_stream.h"
 #include "pathscope/masks/mask_file.h"
 #include "pathscope/post/post_session.h"
 #include "pathscope/post/radii.h"
@@ -242,6 +243,26 @@ std::vector<std::string> SummaryLines(TrackSession& session, const SummaryReques
 // Image3, the correlation plot on the window, is this many pixels square.
 constexpr int kCorrelationImageSize = 256;
 
+// Nothing but the trajectory table of one file is asked for: no point row is read after the
+// derive, so the table can be computed while the file is read (StreamTrajectoryTable).
+bool OnlyTrajectoryTable(const BatchOptions& o) {
+    BatchOptions plain;
+    plain.files = o.files;
+    plain.derived = o.derived;
+    plain.trajectories = true;
+    plain.outputPath = o.outputPath;
+    plain.typed = o.typed;
+    plain.languageTables = o.languageTables;
+    return o.files.size() == 1 && o == plain;
+}
+
+void WriteResult(const TTabulka& result, const BatchOptions& options, std::FILE* out) {
+    if (options.outputPath.empty())
+        WriteTable(result, out, "standard output", WrittenColumnNames(options));
+    else
+        WriteTableFile(result, options.outputPath, WrittenColumnNames(options));
+}
+
 TTabulka SelectedRows(const TrackSession& session) {
     const TTabulka& table = session.ViewTable();
     const SelectionContext c = session.Selection();
@@ -274,6 +295,13 @@ FigureSize DefaultBatchFigureSize(FigureFormat format, bool correlation) {
 int RunBatch(const BatchOptions& options, std::FILE* out, std::string& error,
              const FigureWriter& writeFigure) {
     try {
+        if (OnlyTrajectoryTable(options)) {
+            // Any file this way cannot read exactly goes the usual way below, which has the message.
+            if (const std::optional<TTabulka> traj = StreamTrajectoryTable(options.files.front(), options.derived)) {
+                WriteResult(*traj, options, out);
+                return kExitOk;
+            }
+        }
         TrackSession session;
         // The masks first: a missing or damaged mask file ends the run before a long load.
         if (!options.masksPath.empty()) {
@@ -339,11 +367,7 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::string& error,
                      out, options.outputPath);
         } else {
             const TTabulka selected = options.selectedOnly ? SelectedRows(session) : TTabulka();
-            const TTabulka& result = options.selectedOnly ? selected : session.ViewTable();
-            if (options.outputPath.empty())
-                WriteTable(result, out, "standard output", WrittenColumnNames(options));
-            else
-                WriteTableFile(result, options.outputPath, WrittenColumnNames(options));
+            WriteResult(options.selectedOnly ? selected : session.ViewTable(), options, out);
         }
         return kExitOk;
     } catch (const lab::PlatformError& e) {

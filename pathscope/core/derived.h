@@ -23,6 +23,7 @@ struct DerivedParams {
     bool turnAxes = false;
     double offsetX = 0; // added to the pixel y when the axes are turned (Edit5)
     double offsetY = 0; // from which the pixel x is subtracted when turned (Edit6)
+    bool operator==(const DerivedParams&) const = default;
 };
 
 // Largest x, y (micrometres) and frame over the selected rows, set at the end of the pipeline.

@@ -22,8 +22,13 @@ inline void ScaledPosition(const TrackRow& r, const DerivedParams& p, double& x,
 }
 
 void ScaleRows(TTabulka& t, const DerivedParams& p, std::size_t from, std::size_t to);
-void VelocityRows(TTabulka& t, double dt, std::size_t from, std::size_t to);
-void AccelerationRows(TTabulka& t, double dt, std::size_t from, std::size_t to);
+// Whether the per-point directions (columns 11 and 16) are computed: a reader that keeps only the
+// trajectory table never reads them (its directions come from the means).
+enum class PointDirections { Computed, Skipped };
+void VelocityRows(TTabulka& t, double dt, std::size_t from, std::size_t to,
+                  PointDirections directions = PointDirections::Computed);
+void AccelerationRows(TTabulka& t, double dt, std::size_t from, std::size_t to,
+                      PointDirections directions = PointDirections::Computed);
 void CurvatureRows(TTabulka& t, std::size_t from, std::size_t to);
 // The same, for rows whose positions are scaled range by range: a point after `to` (the first
 // row of a two-row trajectory borrows the next trajectory's first point) is taken from its
@@ -31,6 +36,12 @@ void CurvatureRows(TTabulka& t, std::size_t from, std::size_t to);
 void CurvatureRowsScalingAhead(TTabulka& t, std::size_t from, std::size_t to, const DerivedParams& p);
 void DstAndLengthRows(TTabulka& t, std::size_t from, std::size_t to);
 void ErrorColumnRows(TTabulka& t, const TTabulka& traj, std::size_t from, std::size_t to);
+
+// Every per-point step for one run of rows [from, to) with one (rounded) trajectory number,
+// in the pipeline's order: positions, velocities and circles, accelerations, dst and length.
+// The rows after `to` are read only for their trajectory number and pixels.
+void DeriveRunRows(TTabulka& t, const DerivedParams& p, std::size_t from, std::size_t to,
+                   PointDirections directions = PointDirections::Computed);
 
 // One run of rows [from, to) with one (rounded) trajectory number: adds them into `sums` (all
 // zero before) as the trajectory table's row of that number would get them if no other run had

@@ -39,7 +39,7 @@ void ScaleRows(TTabulka& table, const DerivedParams& p, std::size_t from, std::s
     }
 }
 
-void VelocityRows(TTabulka& table, double dt, std::size_t from, std::size_t to) {
+void VelocityRows(TTabulka& table, double dt, std::size_t from, std::size_t to, PointDirections directions) {
     for (std::size_t i = from; i < to; ++i) {
         const Neighbours n = NeighboursOf(table, i);
         // A plain quotient, so that the factor 1 changes nothing in the rounding.
@@ -54,11 +54,12 @@ void VelocityRows(TTabulka& table, double dt, std::size_t from, std::size_t to) 
         r[col::Vx] = vx;
         r[col::Vy] = vy;
         r[col::AbsV] = std::sqrt(vx * vx + vy * vy);
-        r[col::AngleV] = std::atan2(vx, vy) * kDegreesPerRadian;
+        r[col::AngleV] = directions == PointDirections::Computed ? std::atan2(vx, vy) * kDegreesPerRadian : 0.0;
     }
 }
 
-void AccelerationRows(TTabulka& table, double dt, std::size_t from, std::size_t to) {
+void AccelerationRows(TTabulka& table, double dt, std::size_t from, std::size_t to,
+                      PointDirections directions) {
     for (std::size_t i = from; i < to; ++i) {
         const Neighbours n = NeighboursOf(table, i);
         const double ax = Rate(table, i, col::Vx, dt, n, 1000.0);
@@ -68,7 +69,7 @@ void AccelerationRows(TTabulka& table, double dt, std::size_t from, std::size_t 
         r[col::Ay] = ay;
         r[col::AbsA] = std::sqrt(ax * ax + ay * ay);
         r[col::AbsA3D] = std::sqrt(2 * (ax * ax) + ay * ay);
-        r[col::AngleA] = std::atan2(ax, ay) * kDegreesPerRadian;
+        r[col::AngleA] = directions == PointDirections::Computed ? std::atan2(ax, ay) * kDegreesPerRadian : 0.0;
     }
 }
 

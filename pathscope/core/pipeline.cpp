@@ -43,11 +43,7 @@ void ChunkPass(TTabulka& track, const DerivedParams& params, std::size_t from, s
         std::size_t end = first + 1;
         while (end < to && TrajectoryIndex(track.at(end, col::Trajectory)) == k)
             ++end;
-        ScaleRows(track, params, first, end);
-        VelocityRows(track, params.dt, first, end);
-        CurvatureRowsScalingAhead(track, first, end, params);
-        AccelerationRows(track, params.dt, first, end);
-        DstAndLengthRows(track, first, end);
+        DeriveRunRows(track, params, first, end);
         if (k >= 0) {
             out.numbers.push_back(k);
             TrackRow& sums = out.sums.emplace_back();
@@ -69,6 +65,19 @@ std::vector<std::size_t> EvenBounds(std::size_t n, std::size_t parts) {
 }
 
 } // namespace
+
+namespace detail {
+
+void DeriveRunRows(TTabulka& t, const DerivedParams& params, std::size_t from, std::size_t to,
+                   PointDirections directions) {
+    ScaleRows(t, params, from, to);
+    VelocityRows(t, params.dt, from, to, directions);
+    CurvatureRowsScalingAhead(t, from, to, params);
+    AccelerationRows(t, params.dt, from, to, directions);
+    DstAndLengthRows(t, from, to);
+}
+
+} // namespace detail
 
 DerivedMaxima ComputeDerived(TTabulka& track, TTabulka& traj, const DerivedParams& params,
                              const std::function<void()>& stepProgress,

@@ -6,6 +6,7 @@
 #include "numbers/shown_text.h"
 #include "pathscope/core/fan_out.h"
 #include "pathscope/core/row_chunks.h"
+#include "pathscope/core/track_lines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +56,10 @@ bool IsTrajectoryNumber(double v) {
     return v >= 1 && v <= kMaxTrajectoryNumber && std::floor(v) == v;
 }
 
-// Converts line `i` into row `i`; on failure returns the message and leaves the row partly set.
+} // namespace
+
+namespace detail {
+
 std::optional<std::string> ConvertLine(std::string_view line, char decimalSep, TrackRow& row) {
     row.fill(0.0);
     // The cells by the cell rule, as the line store reads them; a line with fewer cells gives
@@ -74,10 +78,6 @@ std::optional<std::string> ConvertLine(std::string_view line, char decimalSep, T
     return std::nullopt;
 }
 
-// The common line: seven numbers each ended by a tab (the last by a tab or the line's end),
-// no blanks. The end of each cell is met by reading its number, so the line is read once.
-// Any other line (blanks, a cell that is not a plain number, a long line) gives false, and
-// the row is then read cell by cell as above.
 bool ConvertPlainLine(std::string_view line, const char* readable, TrackRow& row) noexcept {
     if (line.size() > kMaxLineChars) return false;
     const char* p = line.data();
@@ -94,6 +94,14 @@ bool ConvertPlainLine(std::string_view line, const char* readable, TrackRow& row
         row[static_cast<std::size_t>(kCellColumn[k])] = v[k];
     return true;
 }
+
+} // namespace detail
+
+namespace {
+
+using detail::ConvertLine;
+using detail::ConvertPlainLine;
+
 // Lines converted between two returns of their memory.
 constexpr std::size_t kLinesPerRelease = 32768;
 

@@ -61,6 +61,7 @@ inline constexpr const char* kSmoothingMethodNames[] = {"Nothing", "Kolmogorov-Z
 struct SmoothingRequest {
     int WindowLength = 3;
     int Passes = 1;
+    bool operator==(const SmoothingRequest&) const = default;
 };
 SmoothingRequest ReadSmoothingRequest(const SmoothingSettings& settings);
 

@@ -23,6 +23,7 @@ constexpr bool IsVectorFormat(FigureFormat f) noexcept {
 // Width and height in the format's unit: whole pixels for PNG, millimetres otherwise.
 struct FigureSize {
     double width = 0, height = 0;
+    bool operator==(const FigureSize&) const = default;
 };
 
 // A vector figure's default: the width of a column of a two-column page, at 4 : 3.
