@@ -1,10 +1,12 @@
-// Loading and deriving a 1,000,000-point track file, phase by phase and as a whole.
+// Loading and deriving a 1,000,000-point track file, phase by phase and as a whole, and the
+// trajectory table computed while the file is read.
 //
 // The file comes from tools/make_sample_tracks.py --points 1000000 (scripts/run-benchmarks.sh
 // makes it); its path is taken from LAB_BENCH_TRACKS. Counters: bytes per second of the file
 // text and the process's peak resident memory (ru_maxrss, MiB) next to the file size.
 #include "pathscope/core/derived.h"
 #include "pathscope/core/track_file.h"
+#include "pathscope/core/trajectory_stream.h"
 #include "pathscope/session/track_session.h"
 #include "process_counters.h"
 
@@ -103,6 +105,24 @@ void BM_LoadAndDerive(benchmark::State& state) {
     process.Report(state);
 }
 
+// The trajectory table alone, computed while the file is read (what pathscope-batch
+// --trajectories does): no point table is held, so the peak stays near the trajectory table.
+void BM_StreamTrajectoryTable(benchmark::State& state) {
+    const std::string path = TrackFilePath();
+    const bench_support::ProcessCounters process;
+    for (auto _ : state) {
+        const std::optional<pathscope::TTabulka> traj =
+            pathscope::StreamTrajectoryTable(path, pathscope::DerivedParams{});
+        if (!traj) {
+            state.SkipWithError("the file is not one the streaming reader takes");
+            return;
+        }
+        benchmark::DoNotOptimize(traj->data());
+    }
+    Report(state, FileBytes(path));
+    process.Report(state);
+}
+
 // The Load button five times on the same file, as a user who reloads after every change of
 // the file: the memory of each load must come back, so that the fifth load holds no more than
 // the first. Counters: resident size after the first and after the fifth load, and their ratio
@@ -130,6 +150,7 @@ BENCHMARK(BM_ReadText)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ConvertCells)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ComputeDerived)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadAndDerive)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StreamTrajectoryTable)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FiveReloadsResident)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace

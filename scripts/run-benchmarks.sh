@@ -10,7 +10,9 @@
 #      own, so that its peak-memory counter shows what that benchmark alone needed (left out
 #      with --table-only);
 #   2. prints one table per size: load + derive (pathscope-batch FILE --trajectories as a
-#      whole process, start and exit included), the refresh of the views after a criterion
+#      whole process, start and exit included; it computes the trajectory table while it
+#      reads the file), the load and derive into the whole point table as the window does it
+#      (BM_LoadAndDerive), the refresh of the views after a criterion
 #      change (RefreshViewsComputations) and the writing of the whole point table
 #      (BM_WritePointTable), each with wall time, CPU (user + system, all threads), peak memory
 #      and nanoseconds per point; beside them the plain pandas script a user would write
@@ -102,6 +104,12 @@ for size in "${size_list[@]}"; do
         "$pandas_python" bench/pandas_derive.py "$file" >/dev/null
     fi
   done
+  LAB_BENCH_TRACKS=$file "$build_dir/bench/load_bench" \
+    --benchmark_filter='^BM_LoadAndDerive/real_time$' --benchmark_min_time=1 \
+    --benchmark_format=json 2>/dev/null |
+    python3 -c 'import json,sys; b=json.load(sys.stdin)["benchmarks"]
+for r in b: print(sys.argv[1], "table", r["real_time"]/1e3, r["cpu_ms"]/1e3, r["peak_MiB"]*1024)' "$size" \
+      >>"$results"
   LAB_BENCH_TRACKS=$file "$build_dir/bench/views_bench" \
     --benchmark_filter="^RefreshViewsComputations/100/$n/real_time\$" --benchmark_min_time=1 \
     --benchmark_format=json 2>/dev/null |
@@ -137,13 +145,15 @@ for line in open(sys.argv[1]):
 def points(size):
     return float(size[:-1]) * (1000 if size.endswith("k") else 1000000) if size[-1] in "kM" else float(size)
 
-names = {"batch": "load + derive (pathscope-batch --trajectories)", "refresh": "refresh of the views",
+names = {"batch": "load + derive (pathscope-batch --trajectories)",
+         "table": "load + derive into the point table (BM_LoadAndDerive, as the window loads)",
+         "refresh": "refresh of the views",
          "write": "writing the point table", "pandas": "pandas script (load + derive)"}
 print()
 print("| points | task | wall | CPU | peak memory | wall ns/point | CPU ns/point |")
 print("|---|---|---|---|---|---|---|")
 for size in sys.argv[2].split(","):
-    for what in ("batch", "pandas", "refresh", "write"):
+    for what in ("batch", "pandas", "table", "refresh", "write"):
         if (size, what) not in rows:
             continue
         r = rows[(size, what)]

@@ -297,7 +297,8 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::string& error,
     try {
         if (OnlyTrajectoryTable(options)) {
             // Any file this way cannot read exactly goes the usual way below, which has the message.
-            if (const std::optional<TTabulka> traj = StreamTrajectoryTable(options.files.front(), options.derived)) {
+            if (const std::optional<TTabulka> traj =
+                    StreamTrajectoryTable(options.files.front(), options.derived)) {
                 WriteResult(*traj, options, out);
                 return kExitOk;
             }

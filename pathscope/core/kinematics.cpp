@@ -54,7 +54,8 @@ void VelocityRows(TTabulka& table, double dt, std::size_t from, std::size_t to, 
         r[col::Vx] = vx;
         r[col::Vy] = vy;
         r[col::AbsV] = std::sqrt(vx * vx + vy * vy);
-        r[col::AngleV] = directions == PointDirections::Computed ? std::atan2(vx, vy) * kDegreesPerRadian : 0.0;
+        r[col::AngleV] =
+            directions == PointDirections::Computed ? std::atan2(vx, vy) * kDegreesPerRadian : 0.0;
     }
 }
 
@@ -69,7 +70,8 @@ void AccelerationRows(TTabulka& table, double dt, std::size_t from, std::size_t 
         r[col::Ay] = ay;
         r[col::AbsA] = std::sqrt(ax * ax + ay * ay);
         r[col::AbsA3D] = std::sqrt(2 * (ax * ax) + ay * ay);
-        r[col::AngleA] = directions == PointDirections::Computed ? std::atan2(ax, ay) * kDegreesPerRadian : 0.0;
+        r[col::AngleA] =
+            directions == PointDirections::Computed ? std::atan2(ax, ay) * kDegreesPerRadian : 0.0;
     }
 }
 

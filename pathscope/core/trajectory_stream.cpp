@@ -150,6 +150,22 @@ bool ReadRow(std::string_view line, const char* readable, TrackRow& row) {
     return ascii && !detail::ConvertLine(line, '.', row);
 }
 
+// Rows in blocks that never move: growing copies nothing and touches each page once.
+class RowBlocks {
+  public:
+    // A new last row, its values not set.
+    TrackRow& Add() {
+        if (size_ % kBlock == 0) blocks_.emplace_back(new TrackRow[kBlock]);
+        return blocks_.back()[size_++ % kBlock];
+    }
+    const TrackRow& operator[](std::size_t i) const noexcept { return blocks_[i / kBlock][i % kBlock]; }
+
+  private:
+    static constexpr std::size_t kBlock = 1024;
+    std::vector<std::unique_ptr<TrackRow[]>> blocks_;
+    std::size_t size_ = 0;
+};
+
 // What one stretch leaves: the sums of each run that begins in it, in row order, with the
 // run's trajectory number, and the trajectory numbers of its first and last line.
 struct PartResult {
@@ -157,7 +173,7 @@ struct PartResult {
     bool anyLine = false;
     double firstTrajectory = 0, lastTrajectory = 0;
     std::vector<long long> numbers;
-    std::vector<TrackRow> sums;
+    RowBlocks sums;
 };
 
 // Derives the complete runs in rows [from, to) and keeps their sums. The rows after `to` are
@@ -172,7 +188,7 @@ void DeriveRuns(TTabulka& rows, std::size_t from, std::size_t to, const DerivedP
             ++end;
         detail::DeriveRunRows(rows, params, first, end, detail::PointDirections::Skipped);
         out.numbers.push_back(k);
-        TrackRow& sums = out.sums.emplace_back();
+        TrackRow& sums = out.sums.Add();
         sums.fill(0.0);
         detail::AccumulateRun(rows, first, end, sums);
         first = end;
@@ -216,7 +232,8 @@ void ReadPart(int fd, std::uint64_t size, std::uint64_t from, std::uint64_t to, 
             out.anyLine = true;
             out.lastTrajectory = t;
         }
-        const bool newRun = count > 0 && TrajectoryIndex(t) != TrajectoryIndex(rows.at(count, col::Trajectory));
+        const bool newRun =
+            count > 0 && TrajectoryIndex(t) != TrajectoryIndex(rows.at(count, col::Trajectory));
         ++count;
         if (!newRun) continue;
         if (!inRange) {
@@ -306,8 +323,8 @@ std::optional<TTabulka> StreamOpenFile(int fd, const struct stat& st, const Deri
     });
     // A number with two runs takes the sums of both in row order: the usual way does that.
     if (repeated.load()) return std::nullopt;
-    detail::ForEachChunk(even,
-                         [&](std::size_t, std::size_t a, std::size_t b) { detail::TrajectoryShareRows(traj, a, b); });
+    detail::ForEachChunk(
+        even, [&](std::size_t, std::size_t a, std::size_t b) { detail::TrajectoryShareRows(traj, a, b); });
     return traj;
 }
 

@@ -20,9 +20,9 @@ namespace pathscope {
 // How the file is cut. The result does not depend on it; tests make everything small so that
 // stretch, piece and block boundaries fall everywhere.
 struct StreamLayout {
-    std::size_t parts = 0;               // stretches read at once; 0: one per hardware thread
-    std::size_t pieceBytes = 256u << 10; // bytes read at a time
-    std::size_t blockRows = 2048;        // rows derived together (whole runs, so more for long ones)
+    std::size_t parts = 0;              // stretches read at once; 0: one per hardware thread
+    std::size_t pieceBytes = 64u << 10; // bytes read at a time
+    std::size_t blockRows = 512;        // rows derived together (whole runs, so more for long ones)
 };
 
 // The trajectory table that LoadTrackFile(path, ...) and ComputeDerived(..., params, ...) give,

@@ -51,8 +51,8 @@ const StreamLayout kLayouts[] = {{1, 16, 1}, {3, 37, 2}, {7, 64, 3}, {16, 4096, 
 
 void ExpectStreamedAsLoaded(const std::string& path, const TTabulka& expected, const DerivedParams& params) {
     for (const StreamLayout& layout : kLayouts) {
-        SCOPED_TRACE("parts " + std::to_string(layout.parts) + ", piece " + std::to_string(layout.pieceBytes) +
-                     ", block " + std::to_string(layout.blockRows));
+        SCOPED_TRACE("parts " + std::to_string(layout.parts) + ", piece " +
+                     std::to_string(layout.pieceBytes) + ", block " + std::to_string(layout.blockRows));
         const std::optional<TTabulka> streamed = StreamTrajectoryTable(path, params, layout);
         ASSERT_TRUE(streamed.has_value());
         ExpectSameTables(*streamed, expected);
@@ -76,23 +76,26 @@ std::string VariedTrackFile(std::size_t points, bool breakAtEnd) {
         case 1:
         case 2:
             std::snprintf(line, sizeof line, "%.0f\t%.0f\t%.0f\t%.3f\t%.3f\t%.3f\t%.2f", row[col::Index],
-                          row[col::Trajectory], row[col::Frame], row[col::XPixel], row[col::YPixel], row[col::XPixel],
-                          row[col::M0]);
+                          row[col::Trajectory], row[col::Frame], row[col::XPixel], row[col::YPixel],
+                          row[col::XPixel], row[col::M0]);
             break;
         case 3:
-            std::snprintf(line, sizeof line, "%.0f\t%.0f\t%.0f\t%.17g\t%.17g\t0\t%.17g\textra\tcells", row[col::Index],
-                          row[col::Trajectory], row[col::Frame], row[col::XPixel], row[col::YPixel], row[col::M0]);
+            std::snprintf(line, sizeof line, "%.0f\t%.0f\t%.0f\t%.17g\t%.17g\t0\t%.17g\textra\tcells",
+                          row[col::Index], row[col::Trajectory], row[col::Frame], row[col::XPixel],
+                          row[col::YPixel], row[col::M0]);
             break;
         case 4: {
             std::snprintf(line, sizeof line, "%.0f\t%.0f\t%.0f\t%.4f\t%.4f\t1\t%.1f", row[col::Index],
-                          row[col::Trajectory], row[col::Frame], row[col::XPixel], row[col::YPixel], row[col::M0]);
+                          row[col::Trajectory], row[col::Frame], row[col::XPixel], row[col::YPixel],
+                          row[col::M0]);
             for (char* c = line; *c; ++c)
                 if (*c == '.') *c = ',';
             break;
         }
         default:
             std::snprintf(line, sizeof line, "%.0f  %.0f \t%.0f   %.2f\t%.2f\t2\t %.3f", row[col::Index],
-                          row[col::Trajectory], row[col::Frame], row[col::XPixel], row[col::YPixel], row[col::M0]);
+                          row[col::Trajectory], row[col::Frame], row[col::XPixel], row[col::YPixel],
+                          row[col::M0]);
         }
         text += line;
         const bool last = r + 1 == t.size();
@@ -117,21 +120,27 @@ TEST_F(TrajectoryStream, GivesTheTableOfTheLoadedFile) {
         {"varied lines, none at the end, turned axes", VariedTrackFile(2999, false), turned},
         // A trajectory of two rows at the end has no third point for its circle; one of two
         // rows before another borrows that one's first point.
-        {"two-row trajectories", "h\n1\t1\t1\t0\t0\t0\t5\n2\t1\t2\t1\t1\t0\t5\n3\t2\t1\t4\t0\t0\t5\n"
-                                 "4\t2\t2\t5\t2\t0\t5\n5\t3\t7\t9\t9\t0\t5\n6\t4\t1\t3\t3\t0\t5\n7\t4\t3\t3\t1\t0\t5\n",
+        {"two-row trajectories",
+         "h\n1\t1\t1\t0\t0\t0\t5\n2\t1\t2\t1\t1\t0\t5\n3\t2\t1\t4\t0\t0\t5\n"
+         "4\t2\t2\t5\t2\t0\t5\n5\t3\t7\t9\t9\t0\t5\n6\t4\t1\t3\t3\t0\t5\n7\t4\t3\t3\t1\t0\t5\n",
          {}},
-        {"one long trajectory", [] {
+        {"one long trajectory",
+         [] {
              std::string s = "h\n";
              for (int i = 1; i <= 400; ++i)
-                 s += std::to_string(i) + "\t5\t" + std::to_string(i) + "\t" + std::to_string(i * i % 97) + "\t" +
-                      std::to_string(i * 3) + "\t0\t" + std::to_string(i % 13) + "\n";
+                 s += std::to_string(i) + "\t5\t" + std::to_string(i) + "\t" + std::to_string(i * i % 97) +
+                      "\t" + std::to_string(i * 3) + "\t0\t" + std::to_string(i % 13) + "\n";
              return s;
          }(),
          {}},
         // Equal frames within a trajectory give infinities and NaN, and gaps in the numbering
         // give empty trajectory rows with NaN shares.
-        {"equal frames, numbers left out", "h\n1\t2\t4\t1\t1\t0\t1\n2\t2\t4\t2\t3\t0\t1\n3\t9\t1\t1\t1\t0\t1\n", {}},
-        {"a header outside ASCII (Windows-1250)", "\x8A\xE8\xED\t\xB9\n1\t1\t1\t1\t2\t0\t3\n2\t1\t2\t2\t4\t0\t3\n", {}},
+        {"equal frames, numbers left out",
+         "h\n1\t2\t4\t1\t1\t0\t1\n2\t2\t4\t2\t3\t0\t1\n3\t9\t1\t1\t1\t0\t1\n",
+         {}},
+        {"a header outside ASCII (Windows-1250)",
+         "\x8A\xE8\xED\t\xB9\n1\t1\t1\t1\t2\t0\t3\n2\t1\t2\t2\t4\t0\t3\n",
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
