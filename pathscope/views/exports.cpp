@@ -4,6 +4,7 @@
 #include "numbers/number_text.h"
 #include "numbers/platform_error.h"
 #include "pathscope/core/derived.h"
+#include "pathscope/views/ordered_rows.h"
 #include "pathscope/views/statistics.h"
 
 #include <cmath>
@@ -104,26 +105,107 @@ void RowLine(std::string& line, const TTabulka& table, std::size_t r, std::size_
     }
 }
 
+// Where the selection's lines stand after some rows: the first exported row of the current
+// trajectory, from which the index counts, and the last exported row (row 1 before any).
+struct SelectionState {
+    std::size_t first = 1, previous = 1;
+};
+
+// Exported row r: a trajectory number other than the last exported row's begins a trajectory.
+inline void Advance(const TTabulka& view, std::size_t r, SelectionState& s) {
+    if (view.at(r, col::Trajectory) != view.at(s.previous, col::Trajectory)) s.first = r;
+    s.previous = r;
+}
+
+SelectionContext WithMinLength(const SelectionContext& context, int minLength) {
+    SelectionContext c = context;
+    c.settings.MinLength = minLength;
+    return c;
+}
+
 template <class Emit>
 void ForEachSelectionLine(const TTabulka& view, const SelectionContext& context, int minLength, char sep,
                           Emit&& emit) {
     emit(HeaderLine(kSelectionColumns));
-    SelectionContext c = context;
-    c.settings.MinLength = minLength;
-    std::size_t first = 1, previous = 1;
+    const SelectionContext c = WithMinLength(context, minLength);
+    SelectionState state;
     std::string line;
     for (std::size_t r = 1; r < view.size(); ++r) {
         if (!RowPasses(c, view, static_cast<int>(r))) continue;
-        if (view.at(r, col::Trajectory) != view.at(previous, col::Trajectory)) first = r;
-        RowLine(line, view, r, first, kSelectionCells, sep);
+        Advance(view, r, state);
+        RowLine(line, view, r, state.first, kSelectionCells, sep);
         emit(line);
-        previous = r;
     }
+}
+
+// What a stretch of rows hands on to the selection's lines after it: its last exported row,
+// and where its last trajectory began unless every exported row of it has the number of its
+// first one (which then continues the trajectory before, or begins one).
+struct SelectionStretch {
+    bool any = false, oneNumber = true;
+    std::size_t firstRow = 0, lastRow = 0, lastBegin = 0;
+};
+
+// The data lines of ForEachSelectionLine (without the header), formatted on every core.
+template <class Write>
+void WriteSelectionLines(const TTabulka& view, const SelectionContext& context, int minLength, char sep,
+                         Write&& write) {
+    const SelectionContext c = WithMinLength(context, minLength);
+    auto passes = [&](std::size_t r) { return RowPasses(c, view, static_cast<int>(r)); };
+    detail::WriteRowsInOrder(
+        view.size(), SelectionState{},
+        [&](std::size_t from, std::size_t to) {
+            SelectionStretch s;
+            for (std::size_t r = from; r < to; ++r) {
+                if (!passes(r)) continue;
+                if (!s.any) {
+                    s.any = true;
+                    s.firstRow = r;
+                } else if (view.at(r, col::Trajectory) != view.at(s.lastRow, col::Trajectory)) {
+                    s.oneNumber = false;
+                    s.lastBegin = r;
+                }
+                s.lastRow = r;
+            }
+            return s;
+        },
+        [&](SelectionState state, const SelectionStretch& s) {
+            if (!s.any) return state;
+            if (!s.oneNumber) {
+                state.first = s.lastBegin;
+            } else {
+                Advance(view, s.firstRow, state);
+            }
+            state.previous = s.lastRow;
+            return state;
+        },
+        [&](std::size_t from, std::size_t to, SelectionState state, std::string& out) {
+            std::string line;
+            for (std::size_t r = from; r < to; ++r) {
+                if (!passes(r)) continue;
+                Advance(view, r, state);
+                RowLine(line, view, r, state.first, kSelectionCells, sep);
+                out += line;
+                out += kLineEnd;
+            }
+        },
+        write);
 }
 
 constexpr std::array<std::string_view, 9> kBigParticleColumns = {
     "Trajectory", "index in T", "Frame", "X", "Y", "vx", "vy", "ax", "ay"};
 constexpr int kBigParticleCells[] = {col::Frame, col::X, col::Y, col::Vx, col::Vy, col::Ax, col::Ay};
+
+// A big particle's row: worded as the minimum-length criterion is, a NaN length passes, a NaN
+// m0 does not.
+inline bool IsBigParticle(const TTabulka& track, std::size_t r, double shortest, double maxM0) {
+    return !(shortest > track.at(r, col::Length)) && track.at(r, col::M0) > maxM0;
+}
+
+// An exported row that ends its trajectory is the reference of the rows after it.
+inline bool EndsTrajectory(const TTabulka& track, std::size_t r) {
+    return r + 1 < track.size() && track.at(r + 1, col::Trajectory) != track.at(r, col::Trajectory);
+}
 
 template <class Emit>
 void ForEachBigParticleLine(const TTabulka& track, int minLength, double maxM0, char sep, Emit&& emit) {
@@ -132,13 +214,38 @@ void ForEachBigParticleLine(const TTabulka& track, int minLength, double maxM0, 
     std::size_t reference = 0;
     std::string line;
     for (std::size_t r = 1; r < track.size(); ++r) {
-        // Worded as the minimum-length criterion is: a NaN length passes, a NaN m0 does not.
-        if (shortest > track.at(r, col::Length) || !(track.at(r, col::M0) > maxM0)) continue;
+        if (!IsBigParticle(track, r, shortest, maxM0)) continue;
         RowLine(line, track, r, reference, kBigParticleCells, sep);
         emit(line);
-        if (r + 1 < track.size() && track.at(r + 1, col::Trajectory) != track.at(r, col::Trajectory))
-            reference = r;
+        if (EndsTrajectory(track, r)) reference = r;
     }
+}
+
+// The data lines of ForEachBigParticleLine (without the header), formatted on every core. A
+// stretch hands on its last exported row that ends a trajectory (0: none).
+template <class Write>
+void WriteBigParticleLines(const TTabulka& track, int minLength, double maxM0, char sep, Write&& write) {
+    const double shortest = minLength;
+    detail::WriteRowsInOrder(
+        track.size(), std::size_t{0},
+        [&](std::size_t from, std::size_t to) {
+            std::size_t last = 0;
+            for (std::size_t r = from; r < to; ++r)
+                if (IsBigParticle(track, r, shortest, maxM0) && EndsTrajectory(track, r)) last = r;
+            return last;
+        },
+        [](std::size_t reference, std::size_t last) { return last ? last : reference; },
+        [&](std::size_t from, std::size_t to, std::size_t reference, std::string& out) {
+            std::string line;
+            for (std::size_t r = from; r < to; ++r) {
+                if (!IsBigParticle(track, r, shortest, maxM0)) continue;
+                RowLine(line, track, r, reference, kBigParticleCells, sep);
+                out += line;
+                out += kLineEnd;
+                if (EndsTrajectory(track, r)) reference = r;
+            }
+        },
+        write);
 }
 
 bool IsForbiddenInFileName(unsigned char c) {
@@ -266,10 +373,10 @@ SelectionExportResult ExportSelection(const SelectionExportInput& in, const std:
 
     // Both files are complete aside before either replaces its old file, the data first.
     lab::AtomicFileWriter data(result.dataPath);
-    BlockedLines dataLines(data);
-    ForEachSelectionLine(in.viewTable, in.context, in.minLength, in.decimalSep,
-                         [&dataLines](const std::string& l) { dataLines.Add(l); });
-    dataLines.Flush();
+    data.Write(HeaderLine(kSelectionColumns));
+    data.Write(kLineEnd);
+    WriteSelectionLines(in.viewTable, in.context, in.minLength, in.decimalSep,
+                        [&data](std::string_view text) { data.Write(text); });
     lab::AtomicFileWriter head(result.headerPath);
     head.Write(JoinLines(header));
     data.Commit();
@@ -298,10 +405,10 @@ std::string ExportBigParticles(const TTabulka& trackTable, int minLength, double
                                const std::string& folder) {
     const std::string path = ExportPath(folder, BigParticlesFileName(maxM0, minLength));
     lab::AtomicFileWriter writer(path);
-    BlockedLines out(writer);
-    ForEachBigParticleLine(trackTable, minLength, maxM0, decimalSep,
-                           [&out](const std::string& l) { out.Add(l); });
-    out.Flush();
+    writer.Write(HeaderLine(kBigParticleColumns));
+    writer.Write(kLineEnd);
+    WriteBigParticleLines(trackTable, minLength, maxM0, decimalSep,
+                          [&writer](std::string_view text) { writer.Write(text); });
     writer.Commit();
     return path;
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <unistd.h>
 
@@ -274,6 +275,64 @@ TEST_F(ExportSelectionFiles, UnwritableFolderLeavesNothing) {
     EXPECT_TRUE(Names().empty());
 }
 
+// Many rows, so that the files are formatted in many stretches at once: trajectories of 1 to
+// 40 rows that cross the stretches' borders, some without a number (NaN), some continuing the
+// number of the one before after rows that are not exported, and a long stretch of rows none
+// of which is exported.
+TTabulka ManyRows() {
+    std::vector<PointRow> rows;
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> length(1, 40), coin(0, 9);
+    std::uniform_real_distribution<double> m0(0, 10);
+    double number = 1;
+    while (rows.size() < 120000) {
+        const int n = length(rng);
+        const int kind = coin(rng);
+        const double traj = kind == 0 ? kNaN : kind == 1 ? number - 1 : number;
+        for (int k = 0; k < n; ++k) {
+            const bool quiet = rows.size() >= 40000 && rows.size() < 70000;
+            rows.push_back({traj, double(n), quiet ? 1e9 : m0(rng)});
+        }
+        number += 1;
+    }
+    return Track(rows);
+}
+
+// Two long texts, equal or failing with the line where they first differ (a diff of texts of
+// megabytes would take the memory of the machine).
+void ExpectSameText(const std::string& written, const std::string& expected) {
+    if (written == expected) return;
+    const auto at = static_cast<std::size_t>(
+        std::mismatch(written.begin(),
+                      written.begin() +
+                          static_cast<std::ptrdiff_t>(std::min(written.size(), expected.size())),
+                      expected.begin())
+            .first -
+        written.begin());
+    const std::size_t line = static_cast<std::size_t>(std::count(
+                                 written.begin(), written.begin() + static_cast<std::ptrdiff_t>(at), '\n')) +
+                             1;
+    const std::size_t begin = written.rfind('\n', at == 0 ? 0 : at - 1);
+    const std::size_t from = begin == std::string::npos ? 0 : begin + 1;
+    ADD_FAILURE() << "line " << line << ": \"" << written.substr(from, 80) << "\" against \""
+                  << expected.substr(from, 80) << "\" (sizes " << written.size() << ", " << expected.size()
+                  << ")";
+}
+
+TEST_F(ExportSelectionFiles, ManyRowsAsOnePassOverThemWritesThem) {
+    const TTabulka track = ManyRows();
+    SelectionContext c;
+    c.settings.FilterOn[criterion::MaxMoment] = true;
+    c.settings.MaxM0 = 7;
+    c.trackTable = &track;
+    for (const int minLength : {0, 12}) {
+        SCOPED_TRACE(minLength);
+        const SelectionExportInput in{track, track, 3, c, minLength, false, false, AllTexts(), '.', {}};
+        const SelectionExportResult r = ExportSelection(in, folder());
+        ExpectSameText(ReadFile(r.dataPath), JoinLines(SelectionDataLines(track, c, minLength, '.')));
+    }
+}
+
 TEST(BigParticlesFileName, BoundRoundedToAWholeNumber) {
     struct Case {
         double maxM0;
@@ -324,6 +383,15 @@ TEST_F(BigParticlesFile, WrittenUnderItsName) {
     EXPECT_EQ(fs::path(path), folder_ / "BigParticles_250000_length_5.TXT");
     EXPECT_EQ(ReadFile(path), "Trajectory\tindex in T\tFrame\tX\tY\tvx\tvy\tax\tay\r\n"
                               "1\t10\t1,02\t1,05\t1,06\t1,08\t1,09\t1,12\t1,13\r\n");
+}
+
+TEST_F(BigParticlesFile, ManyRowsAsOnePassOverThemWritesThem) {
+    const TTabulka t = ManyRows();
+    for (const int minLength : {0, 12}) {
+        SCOPED_TRACE(minLength);
+        const std::string path = ExportBigParticles(t, minLength, 3, '.', folder());
+        ExpectSameText(ReadFile(path), JoinLines(BigParticlesLines(t, minLength, 3, '.')));
+    }
 }
 
 // Values 0, 1, 2, 3 in column abs(v), one row each, all of length 5.
