@@ -28,8 +28,8 @@ constexpr double kLargestCompared = 100000;
 const std::string& ScratchPath() {
     static const std::string path = [] {
         const char* dir = std::getenv("TMPDIR");
-        return std::string(dir && *dir ? dir : "/tmp") + "/fuzz_trajectory_stream_" + std::to_string(::getpid()) +
-               ".txt";
+        return std::string(dir && *dir ? dir : "/tmp") + "/fuzz_trajectory_stream_" +
+               std::to_string(::getpid()) + ".txt";
     }();
     return path;
 }
@@ -66,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (std::size_t r = 1; r < track.size(); ++r)
         if (track.at(r, pathscope::col::Trajectory) > kLargestCompared) return 0;
-    const std::optional<pathscope::TTabulka> streamed = pathscope::StreamTrajectoryTable(path, params, layout);
+    const std::optional<pathscope::TTabulka> streamed =
+        pathscope::StreamTrajectoryTable(path, params, layout);
     if (!streamed) return 0;
     pathscope::TTabulka traj;
     pathscope::ComputeDerived(track, traj, params, nullptr, nullptr);

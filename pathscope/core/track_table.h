@@ -93,7 +93,18 @@ inline TTabulka TTabulka::WithUnsetRows(std::size_t rows) {
 void EnsureMemoryForRows(std::size_t rows, const char* what);
 void EnsureMemoryForTrajectoryTable(double largestTrajectoryNumber);
 
-// Trajectory number of a row as an index: rounded to the nearest whole number, ties to even.
-long long TrajectoryIndex(double trajectoryNumber) noexcept;
+// Trajectory number of a row as an index: rounded to the nearest whole number, ties to even;
+// -1 for NaN and for numbers beyond +-9e15. Inline and without the library's rounding call:
+// every pass over a table asks it for every row.
+inline long long TrajectoryIndex(double trajectoryNumber) noexcept {
+    // Beyond 9e15 the doubles are whole and 1 apart, so the bound can be put on the number
+    // itself rather than on its rounded value.
+    if (!(trajectoryNumber >= -9.0e15 && trajectoryNumber <= 9.0e15)) return -1;
+    const auto whole = static_cast<long long>(trajectoryNumber);       // towards zero
+    const double rest = trajectoryNumber - static_cast<double>(whole); // exact below 2^53
+    if (rest > 0.5 || (rest == 0.5 && (whole & 1))) return whole + 1;
+    if (rest < -0.5 || (rest == -0.5 && (whole & 1))) return whole - 1;
+    return whole;
+}
 
 } // namespace pathscope

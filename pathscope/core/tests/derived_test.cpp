@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <vector>
 
 namespace pathscope {
@@ -263,6 +264,54 @@ TEST(CountSelectedTrajectories, CountsChangesAlongSelectedRows) {
     EXPECT_EQ(CountSelectedTrajectories(t, AllRowsPass), 3);
     EXPECT_EQ(CountSelectedTrajectories(t, [](int r) { return r != 5; }), 2);
     EXPECT_EQ(CountSelectedTrajectories(t, [](int) { return false; }), 0);
+}
+
+// The index of a trajectory number is the number rounded to nearest, ties to even, as the
+// library's rounding gives it; -1 for NaN and beyond 9e15.
+TEST(TrajectoryIndex, RoundsAsTheLibraryRoundsToNearest) {
+    auto reference = [](double v) -> long long {
+        const double r = std::nearbyint(v);
+        return r >= -9.0e15 && r <= 9.0e15 ? static_cast<long long>(r) : -1;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.5,
+                                  1.5,
+                                  2.5,
+                                  -0.5,
+                                  -1.5,
+                                  -2.5,
+                                  0.49999999999999994,
+                                  1.4999999999999998,
+                                  2.5000000000000004,
+                                  -3.5,
+                                  7,
+                                  7.2,
+                                  7.7,
+                                  -7.2,
+                                  -7.7,
+                                  9.0e15,
+                                  -9.0e15,
+                                  9.0e15 + 2,
+                                  -9.0e15 - 2,
+                                  4503599627370495.5,
+                                  -4503599627370495.5,
+                                  1e300,
+                                  -1e300,
+                                  inf,
+                                  -inf,
+                                  std::nan(""),
+                                  std::numeric_limits<double>::denorm_min()};
+    std::mt19937_64 rng(3);
+    std::uniform_real_distribution<double> wide(-2e7, 2e7);
+    for (int i = 0; i < 100000; ++i) {
+        const double v = wide(rng);
+        values.push_back(v);
+        values.push_back(std::floor(v) + 0.5);
+    }
+    for (const double v : values)
+        EXPECT_EQ(TrajectoryIndex(v), reference(v)) << std::hexfloat << v;
 }
 
 } // namespace
