@@ -12,7 +12,8 @@
 #   2. prints one table per size: load + derive (pathscope-batch FILE --trajectories as a
 #      whole process, start and exit included; it computes the trajectory table while it
 #      reads the file), the load and derive into the whole point table as the window does it
-#      (BM_LoadAndDerive), the refresh of the views after a criterion
+#      (BM_LoadAndDerive), the window's Load button to every view drawn (BM_WindowFirstLoad,
+#      under Xvfb, where Mesa draws the 3D view in software), the refresh of the views after a criterion
 #      change (RefreshViewsComputations) and the writing of the whole point table
 #      (BM_WritePointTable), each with wall time, CPU (user + system, all threads), peak memory
 #      and nanoseconds per point; beside them the plain pandas script a user would write
@@ -110,6 +111,13 @@ for size in "${size_list[@]}"; do
     python3 -c 'import json,sys; b=json.load(sys.stdin)["benchmarks"]
 for r in b: print(sys.argv[1], "table", r["real_time"]/1e3, r["cpu_ms"]/1e3, r["peak_MiB"]*1024)' "$size" \
       >>"$results"
+  if [ -x "$build_dir/bench/window_load_glbench" ]; then
+    LAB_BENCH_TRACKS=$file xvfb-run -a -s "-screen 0 1280x1024x24" "$build_dir/bench/window_load_glbench" \
+      --benchmark_filter='^BM_WindowFirstLoad' --benchmark_format=json 2>/dev/null |
+      python3 -c 'import json,sys; b=json.load(sys.stdin)["benchmarks"]
+for r in b: print(sys.argv[1], "window", r["real_time"]/1e3, r["cpu_ms"]/1e3, r["peak_MiB"]*1024)' "$size" \
+        >>"$results" || true
+  fi
   LAB_BENCH_TRACKS=$file "$build_dir/bench/views_bench" \
     --benchmark_filter="^RefreshViewsComputations/100/$n/real_time\$" --benchmark_min_time=1 \
     --benchmark_format=json 2>/dev/null |
@@ -147,13 +155,14 @@ def points(size):
 
 names = {"batch": "load + derive (pathscope-batch --trajectories)",
          "table": "load + derive into the point table (BM_LoadAndDerive, as the window loads)",
+         "window": "the window: Load button to every view drawn (BM_WindowFirstLoad, Xvfb)",
          "refresh": "refresh of the views",
          "write": "writing the point table", "pandas": "pandas script (load + derive)"}
 print()
 print("| points | task | wall | CPU | peak memory | wall ns/point | CPU ns/point |")
 print("|---|---|---|---|---|---|---|")
 for size in sys.argv[2].split(","):
-    for what in ("batch", "pandas", "table", "refresh", "write"):
+    for what in ("batch", "pandas", "table", "window", "refresh", "write"):
         if (size, what) not in rows:
             continue
         r = rows[(size, what)]

@@ -1,8 +1,10 @@
 #include "pathscope/view3d/scene.h"
 
 #include "numbers/number_text.h"
+#include "pathscope/core/fan_out.h"
 
 #include <cmath>
+#include <vector>
 
 namespace pathscope {
 namespace {
@@ -20,6 +22,19 @@ Rect3 FrameRect(const DerivedMaxima& m, double depth, Colour3 colour) {
 }
 
 constexpr std::size_t kPrefetchRows = 16;
+// Rows a thread must at least have before a build is split.
+constexpr std::size_t kRowsPerStretch = 65536;
+
+// The rows are walked downwards, 320 bytes apart: ask early for the cache lines of a row some
+// way ahead that the tests read (trajectory, frame, x, y; the length; the quantity).
+inline void PrefetchAhead(const TTabulka& t, std::size_t i, std::size_t lowest, std::size_t quantity,
+                          bool byQuantity) {
+    if (i < lowest + kPrefetchRows) return;
+    const TrackRow& ahead = t[i - kPrefetchRows];
+    __builtin_prefetch(&ahead[col::Trajectory]);
+    __builtin_prefetch(&ahead[col::Length]);
+    if (byQuantity) __builtin_prefetch(&ahead[quantity]);
+}
 
 void AddSegments(const SceneInput& in, Scene3D& scene) {
     if (in.table == nullptr || in.table->size() < 3) return;
@@ -32,42 +47,66 @@ void AddSegments(const SceneInput& in, Scene3D& scene) {
     scene.vertices.reserve(2 * (t.size() - 2));
     scene.colours.reserve(2 * (t.size() - 2));
 
-    // Consecutive rows mostly share a trajectory, and with it a colour: it is computed again
-    // only when the trajectory number or the length changes.
-    double lastN = std::nan(""), lastM = std::nan("");
-    Colour3 trajectoryColour;
-    for (std::size_t i = t.size() - 2; i >= 1; --i) {
-        // The rows are walked downwards, 320 bytes apart: ask early for the cache lines of a row
-        // some way ahead that the tests read (trajectory, frame, x, y; the length; the quantity).
-        if (i > kPrefetchRows) {
-            const TrackRow& ahead = t[i - kPrefetchRows];
-            __builtin_prefetch(&ahead[col::Trajectory]);
-            __builtin_prefetch(&ahead[col::Length]);
-            if (in.ColourByQuantity) __builtin_prefetch(&ahead[quantity]);
+    // Rows t.size() - 2 down to 1, in stretches, the highest first: each thread first marks the
+    // rows of its stretch that start a segment, then, once every stretch's place in the arrays
+    // is known, writes its segments there in the same downward order.
+    const std::size_t rows = t.size() - 2;
+    const std::size_t parts = detail::PartsFor(rows, kRowsPerStretch);
+    auto top = [&](std::size_t j) {
+        return t.size() - 1 - rows * j / parts;
+    }; // one past the stretch's first row
+    std::vector<unsigned char> starts(t.size());
+    std::vector<std::size_t> count(parts + 1, 0);
+    detail::FanOut(parts, [&](std::size_t j) {
+        std::size_t n = 0;
+        for (std::size_t i = top(j) - 1, lowest = top(j + 1); i >= lowest && i >= 1; --i) {
+            PrefetchAhead(t, i, lowest, quantity, in.ColourByQuantity);
+            const TrackRow& a = t[i];
+            const double frame = a[col::Frame];
+            const bool s = a[col::Trajectory] == t[i + 1][col::Trajectory] && lower <= frame &&
+                           frame <= upper && RowPasses(in.selection, t, static_cast<int>(i));
+            starts[i] = s;
+            n += s;
+            if (i == lowest) break;
         }
-        const TrackRow& a = t[i];
-        const TrackRow& b = t[i + 1];
-        const double frame = a[col::Frame];
-        if (a[col::Trajectory] == b[col::Trajectory] && lower <= frame && frame <= upper &&
-            RowPasses(in.selection, t, static_cast<int>(i))) {
-            Colour3 c;
-            if (in.ColourByQuantity) {
-                c = Colour(RampColor(in.scale, (a[quantity] - quantityMin) / quantityRange));
-            } else {
-                const double n = a[col::Trajectory], m = a[col::Length];
-                if (!(n == lastN && m == lastM)) {
-                    trajectoryColour = TrajectoryColour(n, m);
-                    lastN = n;
-                    lastM = m;
+        count[j + 1] = n;
+    });
+    for (std::size_t j = 1; j <= parts; ++j)
+        count[j] += count[j - 1]; // count[j]: the segments of the stretches before stretch j
+    scene.vertices.resize(2 * count[parts]);
+    scene.colours.resize(2 * count[parts]);
+
+    detail::FanOut(parts, [&](std::size_t j) {
+        Point3* v = scene.vertices.data() + 2 * count[j];
+        Colour3* col = scene.colours.data() + 2 * count[j];
+        // Consecutive rows mostly share a trajectory, and with it a colour: it is computed again
+        // only when the trajectory number or the length changes.
+        double lastN = std::nan(""), lastM = std::nan("");
+        Colour3 trajectoryColour;
+        for (std::size_t i = top(j) - 1, lowest = top(j + 1); i >= lowest && i >= 1; --i) {
+            if (starts[i]) {
+                const TrackRow& a = t[i];
+                const TrackRow& b = t[i + 1];
+                Colour3 c;
+                if (in.ColourByQuantity) {
+                    c = Colour(RampColor(in.scale, (a[quantity] - quantityMin) / quantityRange));
+                } else {
+                    const double n = a[col::Trajectory], m = a[col::Length];
+                    if (!(n == lastN && m == lastM)) {
+                        trajectoryColour = TrajectoryColour(n, m);
+                        lastN = n;
+                        lastM = m;
+                    }
+                    c = trajectoryColour;
                 }
-                c = trajectoryColour;
+                *v++ = At(a[col::X], a[col::Y], maxFrame - a[col::Frame]);
+                *v++ = At(b[col::X], b[col::Y], maxFrame - b[col::Frame]);
+                *col++ = c;
+                *col++ = c;
             }
-            scene.vertices.push_back(At(a[col::X], a[col::Y], maxFrame - a[col::Frame]));
-            scene.vertices.push_back(At(b[col::X], b[col::Y], maxFrame - b[col::Frame]));
-            scene.colours.push_back(c);
-            scene.colours.push_back(c);
+            if (i == lowest) break;
         }
-    }
+    });
 }
 
 } // namespace

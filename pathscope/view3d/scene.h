@@ -27,8 +27,10 @@
 #include "pathscope/views/color_scale.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pathscope {
@@ -75,10 +77,22 @@ struct SceneInput {
     char decimalSep = '.';
 };
 
+// The segments' arrays: a resize leaves the new elements unset (the build writes every one of
+// them, each stretch from the thread that fills it, so that a large array is not first zeroed
+// by one thread). Point3 and Colour3 are plain aggregates of floats.
+template <class T> struct UnsetArrayAllocator : std::allocator<T> {
+    using std::allocator<T>::allocator;
+    template <class U> struct rebind { using other = UnsetArrayAllocator<U>; };
+    template <class U> void construct(U*) noexcept {}
+    template <class U, class... Args> void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
 struct Scene3D {
     // Segment k runs from vertices[2k] to vertices[2k + 1]; both ends carry its colour.
-    std::vector<Point3> vertices;
-    std::vector<Colour3> colours;
+    std::vector<Point3, UnsetArrayAllocator<Point3>> vertices;
+    std::vector<Colour3, UnsetArrayAllocator<Colour3>> colours;
     Rect3 lowerFrame, upperFrame;
     Line3 timeAxis;
     std::optional<Line3> centreLine;

@@ -279,5 +279,50 @@ TEST(BuildScene, RebuildReplacesTheLastScene) {
     EXPECT_FALSE(s.centreLine.has_value());
 }
 
+// A table large enough to be built in stretches on several threads gives the segments of one
+// walk from the next-to-last row down, in that order, with the colours of that walk.
+TEST(BuildScene, LargeTableAsOneWalkDown) {
+    std::vector<Point> p;
+    double number = 1;
+    while (p.size() < 400000) {
+        const int n = 1 + static_cast<int>(p.size() * 7919 % 23);
+        for (int k = 0; k < n; ++k)
+            p.push_back({number, double(k % 17), double(p.size() % 1000), double(k), double(p.size() % 37),
+                         double(k % 5)});
+        number += 1;
+    }
+    const TTabulka t = Table(p);
+    for (const bool byQuantity : {false, true}) {
+        SCOPED_TRACE(byQuantity ? "by quantity" : "by trajectory");
+        SceneInput in = Input(t, 2, 12);
+        in.ColourByQuantity = byQuantity;
+        in.HistogramColumn = col::AbsV;
+        in.HistogramMax = 36;
+        in.selection.settings.FilterOn[criterion::MaxMoment] = true;
+        in.selection.settings.MaxM0 = 3;
+        std::vector<Point3> vertices;
+        std::vector<Colour3> colours;
+        for (std::size_t i = t.size() - 2; i >= 1; --i) {
+            const TrackRow& a = t[i];
+            const TrackRow& b = t[i + 1];
+            if (a[col::Trajectory] != b[col::Trajectory] || a[col::Frame] < 2 || a[col::Frame] > 12 ||
+                a[col::M0] > 3)
+                continue;
+            const Colour3 c = byQuantity ? Colour3{float(RampColor(in.scale, a[col::AbsV] / 36).red),
+                                                   float(RampColor(in.scale, a[col::AbsV] / 36).green),
+                                                   float(RampColor(in.scale, a[col::AbsV] / 36).blue)}
+                                         : TrajectoryColour(a[col::Trajectory], a[col::Length]);
+            vertices.push_back({float(a[col::X]), float(a[col::Y]), float(9 - a[col::Frame])});
+            vertices.push_back({float(b[col::X]), float(b[col::Y]), float(9 - b[col::Frame])});
+            colours.insert(colours.end(), 2, c);
+        }
+        Scene3D s;
+        BuildScene(in, s);
+        ASSERT_EQ(s.vertices.size(), vertices.size());
+        EXPECT_TRUE(std::equal(vertices.begin(), vertices.end(), s.vertices.begin()));
+        EXPECT_TRUE(std::equal(colours.begin(), colours.end(), s.colours.begin()));
+    }
+}
+
 } // namespace
 } // namespace pathscope
