@@ -90,6 +90,20 @@ if [ "$table_only" = 0 ]; then
     grep -E "renderer| (ns|us|ms|s) +[0-9.]+ (ns|us|ms|s) "
 fi
 
+# One row of the table from a Google Benchmark run on the size's file: bench_row SIZE TASK FILE
+# COMMAND... FILTER (the command may start with xvfb-run). Wall time, CPU of the process and its
+# peak, from the benchmark's counters.
+bench_row() {
+  local size=$1 task=$2 file=$3
+  shift 3
+  local filter=${*: -1}
+  LAB_BENCH_TRACKS=$file "${@:1:$#-1}" --benchmark_filter="$filter" --benchmark_min_time=1 \
+    --benchmark_format=json 2>/dev/null |
+    python3 -c 'import json,sys; b=json.load(sys.stdin)["benchmarks"]
+for r in b: print(sys.argv[1], sys.argv[2], r["real_time"]/1e3, r["cpu_ms"]/1e3, r["peak_MiB"]*1024)' \
+      "$size" "$task" >>"$results"
+}
+
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
 IFS=, read -r -a size_list <<<"$sizes"
@@ -105,31 +119,14 @@ for size in "${size_list[@]}"; do
         "$pandas_python" bench/pandas_derive.py "$file" >/dev/null
     fi
   done
-  LAB_BENCH_TRACKS=$file "$build_dir/bench/load_bench" \
-    --benchmark_filter='^BM_LoadAndDerive/real_time$' --benchmark_min_time=1 \
-    --benchmark_format=json 2>/dev/null |
-    python3 -c 'import json,sys; b=json.load(sys.stdin)["benchmarks"]
-for r in b: print(sys.argv[1], "table", r["real_time"]/1e3, r["cpu_ms"]/1e3, r["peak_MiB"]*1024)' "$size" \
-      >>"$results"
+  bench_row "$size" table "$file" "$build_dir/bench/load_bench" '^BM_LoadAndDerive/real_time$'
   if [ -x "$build_dir/bench/window_load_glbench" ]; then
-    LAB_BENCH_TRACKS=$file xvfb-run -a -s "-screen 0 1280x1024x24" "$build_dir/bench/window_load_glbench" \
-      --benchmark_filter='^BM_WindowFirstLoad' --benchmark_format=json 2>/dev/null |
-      python3 -c 'import json,sys; b=json.load(sys.stdin)["benchmarks"]
-for r in b: print(sys.argv[1], "window", r["real_time"]/1e3, r["cpu_ms"]/1e3, r["peak_MiB"]*1024)' "$size" \
-        >>"$results" || true
+    bench_row "$size" window "$file" xvfb-run -a -s "-screen 0 1280x1024x24" \
+      "$build_dir/bench/window_load_glbench" '^BM_WindowFirstLoad' || true
   fi
-  LAB_BENCH_TRACKS=$file "$build_dir/bench/views_bench" \
-    --benchmark_filter="^RefreshViewsComputations/100/$n/real_time\$" --benchmark_min_time=1 \
-    --benchmark_format=json 2>/dev/null |
-    python3 -c 'import json,sys; b=json.load(sys.stdin)["benchmarks"]
-for r in b: print(sys.argv[1], "refresh", r["real_time"]/1e3, r["cpu_ms"]/1e3, r["peak_MiB"]*1024)' "$size" \
-      >>"$results" || true
-  LAB_BENCH_TRACKS=$file "$build_dir/bench/batch_bench" \
-    --benchmark_filter='^BM_WritePointTable/real_time$' --benchmark_min_time=1 \
-    --benchmark_format=json 2>/dev/null |
-    python3 -c 'import json,sys; b=json.load(sys.stdin)["benchmarks"]
-for r in b: print(sys.argv[1], "write", r["real_time"]/1e3, r["cpu_ms"]/1e3, r["peak_MiB"]*1024)' "$size" \
-      >>"$results"
+  bench_row "$size" refresh "$file" "$build_dir/bench/views_bench" \
+    "^RefreshViewsComputations/100/$n/real_time\$" || true
+  bench_row "$size" write "$file" "$build_dir/bench/batch_bench" '^BM_WritePointTable/real_time$'
 done
 
 echo "load after: $(uptime)"

@@ -37,6 +37,16 @@ void CurvatureRowsScalingAhead(TTabulka& t, std::size_t from, std::size_t to, co
 void DstAndLengthRows(TTabulka& t, std::size_t from, std::size_t to);
 void ErrorColumnRows(TTabulka& t, const TTabulka& traj, std::size_t from, std::size_t to);
 
+// The end of the run that begins at row `first`: the first row before `to` whose rounded
+// trajectory number differs, or `to`.
+inline std::size_t RunEnd(const TTabulka& t, std::size_t first, std::size_t to) noexcept {
+    const long long k = TrajectoryIndex(t.at(first, col::Trajectory));
+    std::size_t end = first + 1;
+    while (end < to && TrajectoryIndex(t.at(end, col::Trajectory)) == k)
+        ++end;
+    return end;
+}
+
 // Every per-point step for one run of rows [from, to) with one (rounded) trajectory number,
 // in the pipeline's order: positions, velocities and circles, accelerations, dst and length.
 // The rows after `to` are read only for their trajectory number and pixels.

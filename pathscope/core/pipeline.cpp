@@ -40,9 +40,7 @@ void ChunkPass(TTabulka& track, const DerivedParams& params, std::size_t from, s
     std::size_t first = from;
     while (first < to) {
         const long long k = TrajectoryIndex(track.at(first, col::Trajectory));
-        std::size_t end = first + 1;
-        while (end < to && TrajectoryIndex(track.at(end, col::Trajectory)) == k)
-            ++end;
+        const std::size_t end = RunEnd(track, first, to);
         DeriveRunRows(track, params, first, end);
         if (k >= 0) {
             out.numbers.push_back(k);

@@ -183,9 +183,7 @@ void DeriveRuns(TTabulka& rows, std::size_t from, std::size_t to, const DerivedP
     std::size_t first = from;
     while (first < to) {
         const long long k = TrajectoryIndex(rows.at(first, col::Trajectory));
-        std::size_t end = first + 1;
-        while (end < to && TrajectoryIndex(rows.at(end, col::Trajectory)) == k)
-            ++end;
+        const std::size_t end = detail::RunEnd(rows, first, to);
         detail::DeriveRunRows(rows, params, first, end, detail::PointDirections::Skipped);
         out.numbers.push_back(k);
         TrackRow& sums = out.sums.Add();
