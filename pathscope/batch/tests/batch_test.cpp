@@ -83,6 +83,23 @@ TEST(Batch, AppendsShiftedAndWritesTrajectoriesToAFile) {
     std::filesystem::remove(out);
 }
 
+// With nothing but the trajectory table of one file asked for, the table is computed while the
+// file is read. It must be the session's: a selection option sends the run the session's way
+// and changes nothing in a table written without --selected. A file the reader leaves to the
+// session (a cell that is no number) gives the session's message.
+TEST(Batch, TrajectoryTableOfOneFileAsTheSessionGivesIt) {
+    for (const char* file :
+         {"arc.txt", "zigzag.txt", "four.txt", "exports.txt", "still.txt", "bad_cell.txt"}) {
+        SCOPED_TRACE(file);
+        const std::string path = kFixtures + file;
+        const BatchRun streamed = RunBatch("--trajectories --scale 1.5 --dt 0.2 " + path);
+        const BatchRun session = RunBatch("--trajectories --scale 1.5 --dt 0.2 --min-length 1 " + path);
+        EXPECT_EQ(streamed.status, session.status);
+        EXPECT_EQ(streamed.out, session.out);
+        EXPECT_EQ(streamed.err, session.err);
+    }
+}
+
 TEST(Batch, TurnedAxes) {
     const BatchRun r = RunBatch("--turn 10 100 " + kFixtures + "arc.txt");
     ASSERT_EQ(r.status, 0) << r.err;
