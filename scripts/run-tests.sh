@@ -22,4 +22,15 @@ export XDG_CONFIG_HOME="$PWD/test-config"
 export XDG_RUNTIME_DIR="$PWD/test-runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$jobs" "$@"
+status=0
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$jobs" "$@" || status=$?
+if [ "$status" -ne 0 ] && [ "${LAB_SANITIZE:-0}" = 1 ] &&
+  grep -q "LeakSanitizer has encountered a fatal error" Testing/Temporary/LastTest.log; then
+  # Now and then the leak checker's own stopping of the threads at exit crashes ("Tracer caught
+  # signal 11") when a window test ends with Mesa's threads about: that says nothing of the
+  # program, so the failed tests run once more. A test that fails again fails the run.
+  echo "run-tests.sh: the leak checker itself failed; the failed tests run once more" >&2
+  status=0
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --rerun-failed || status=$?
+fi
+exit "$status"
