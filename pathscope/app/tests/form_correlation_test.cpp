@@ -60,7 +60,7 @@ class CorrelationFormTest : public QObject {
         QTest::mouseClick(w.Button11, Qt::LeftButton);
         QVERIFY(!w.Panel2->isHidden());
         QVERIFY(choice->isEnabled());
-        QCOMPARE(Control<QLabel>(w, "Label19")->text(), QStringLiteral("Label19"));
+        QCOMPARE(Control<QLabel>(w, "Label19")->text(), QString()); // nothing drawn yet
         QTest::mouseClick(w.Button11, Qt::LeftButton);
         QVERIFY(w.Panel2->isHidden());
     }

@@ -18,8 +18,10 @@ template <class W> W* Named(W* w, const char* name) {
     return w;
 }
 
+// The results and the read-out are empty until the first plot and the first mouse move: a
+// caption of the label's own name would read as a result.
 QLabel* Label(QWidget* parent, const char* name) {
-    return Named(new QLabel(QString::fromLatin1(name), parent), name);
+    return Named(new QLabel(parent), name);
 }
 
 // RadioGroup3 shows its 29 names in two columns.

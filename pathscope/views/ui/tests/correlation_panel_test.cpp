@@ -95,8 +95,10 @@ void CorrelationPanelTest::controlsInTheirPlaces() {
     QCOMPARE(Child<QCheckBox>(&panel, "CheckBox10")->text(), QStringLiteral("Radial coord."));
     QVERIFY(!Child<QCheckBox>(&panel, "CheckBox8")->isEnabled());
     QVERIFY(!Child<QCheckBox>(&panel, "CheckBox10")->isEnabled());
-    for (const char* name : {"Label17", "Label18", "Label19", "Label20"})
+    for (const char* name : {"Label17", "Label18", "Label19", "Label20"}) {
         QVERIFY2(panel.findChild<QLabel*>(QString::fromLatin1(name)), name);
+        QVERIFY2(Child<QLabel>(&panel, name)->text().isEmpty(), name);
+    }
 
     // The language refills the names and keeps the choice.
     Child<RadioGroup>(&panel, "RadioGroup3")->SetItemIndex(5);
