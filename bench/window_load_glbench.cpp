@@ -1,8 +1,8 @@
 // The Load button of the window on a large track file: from the moment the file dialog gives
 // its answer to the repainted window with every view drawn (the handler runs to its end, then
 // the window paints), in a window just opened and in one that shows the file already.
-// Counters: CPU of the whole process per load (all threads; window making excluded only from
-// the clock) and the peak resident memory.
+// Counters: CPU of the whole process per load (all threads, the load alone) and the peak
+// resident memory.
 //
 // The file is LAB_BENCH_TRACKS (scripts/run-benchmarks.sh makes it); needs a display (the 3D
 // view is OpenGL): run it under xvfb-run.
@@ -62,19 +62,22 @@ struct Window {
 // The first load of a window just opened.
 void BM_WindowFirstLoad(benchmark::State& state) {
     const QString file = TrackFilePath();
-    const bench_support::ProcessCounters process;
+    double cpu = 0; // seconds of the loads alone: making and closing the windows left out
     std::size_t rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto window = std::make_unique<Window>(file);
         state.ResumeTiming();
+        const double before = bench_support::ProcessCpuSeconds();
         if (!window->Load(state)) return;
+        cpu += bench_support::ProcessCpuSeconds() - before;
         state.PauseTiming();
         rows = window->form->Session().TrackTable().size() - 1;
         window.reset();
         state.ResumeTiming();
     }
-    process.Report(state);
+    state.counters["cpu_ms"] = cpu * 1e3 / static_cast<double>(state.iterations());
+    state.counters["peak_MiB"] = bench_support::PeakMiB();
     state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_WindowFirstLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

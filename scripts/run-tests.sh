@@ -24,13 +24,29 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 status=0
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$jobs" "$@" || status=$?
-if [ "$status" -ne 0 ] && [ "${LAB_SANITIZE:-0}" = 1 ] &&
-  grep -q "LeakSanitizer has encountered a fatal error" Testing/Temporary/LastTest.log; then
+
+# Whether the output of test $1 in the last run holds the leak checker's own fatal error.
+leak_checker_failed() {
+  awk -v t="$1" '$0 ~ ("^[0-9]+/[0-9]+ Testing: " t "$") { on = 1 }
+                 on && /LeakSanitizer has encountered a fatal error/ { found = 1 }
+                 on && index($0, "\"" t "\" end time") == 1 { on = 0 }
+                 END { exit !found }' Testing/Temporary/LastTest.log
+}
+
+if [ "$status" -ne 0 ] && [ "${LAB_SANITIZE:-0}" = 1 ] && [ -f Testing/Temporary/LastTestsFailed.log ]; then
   # Now and then the leak checker's own stopping of the threads at exit crashes ("Tracer caught
   # signal 11") when a window test ends with Mesa's threads about: that says nothing of the
-  # program, so the failed tests run once more. A test that fails again fails the run.
-  echo "run-tests.sh: the leak checker itself failed; the failed tests run once more" >&2
-  status=0
-  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --rerun-failed || status=$?
+  # program. Such a test runs once more; when any other test failed, the run stays failed.
+  again=()
+  others=0
+  while IFS=: read -r _ name; do
+    if leak_checker_failed "$name"; then again+=("$name"); else others=1; fi
+  done <Testing/Temporary/LastTestsFailed.log
+  if [ "$others" = 0 ] && [ "${#again[@]}" -gt 0 ]; then
+    echo "run-tests.sh: the leak checker itself failed in ${again[*]}; once more" >&2
+    pattern="^($(IFS='|'; echo "${again[*]}"))\$"
+    status=0
+    xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -R "$pattern" || status=$?
+  fi
 fi
 exit "$status"

@@ -243,19 +243,6 @@ std::vector<std::string> SummaryLines(TrackSession& session, const SummaryReques
 // Image3, the correlation plot on the window, is this many pixels square.
 constexpr int kCorrelationImageSize = 256;
 
-// Nothing but the trajectory table of one file is asked for: no point row is read after the
-// derive, so the table can be computed while the file is read (StreamTrajectoryTable).
-bool OnlyTrajectoryTable(const BatchOptions& o) {
-    BatchOptions plain;
-    plain.files = o.files;
-    plain.derived = o.derived;
-    plain.trajectories = true;
-    plain.outputPath = o.outputPath;
-    plain.typed = o.typed;
-    plain.languageTables = o.languageTables;
-    return o.files.size() == 1 && o == plain;
-}
-
 void WriteResult(const TTabulka& result, const BatchOptions& options, std::FILE* out) {
     if (options.outputPath.empty())
         WriteTable(result, out, "standard output", WrittenColumnNames(options));
@@ -274,6 +261,18 @@ TTabulka SelectedRows(const TrackSession& session) {
 }
 
 } // namespace
+
+bool OnlyTrajectoryTable(const BatchOptions& o) {
+    // Every option but these at its default: an option added later never slips through.
+    BatchOptions plain;
+    plain.files = o.files;
+    plain.derived = o.derived;
+    plain.trajectories = true;
+    plain.outputPath = o.outputPath;
+    plain.typed = o.typed;
+    plain.languageTables = o.languageTables;
+    return o.files.size() == 1 && o == plain;
+}
 
 std::string DescribeFailure(const std::string& text, const std::string& file, long line) {
     std::string s;

@@ -46,6 +46,11 @@ FigureSize DefaultBatchFigureSize(FigureFormat format, bool correlation);
 int RunBatch(const BatchOptions& options, std::FILE* out, std::string& error,
              const FigureWriter& writeFigure = {});
 
+// Nothing but the trajectory table of one file is asked for (--trajectories, the derive's
+// parameters, -o at most): no point row is read after the derive, so RunBatch computes the
+// table while it reads the file, without holding the point table.
+bool OnlyTrajectoryTable(const BatchOptions& options);
+
 // "x.txt, line 5: 'abc' is not a valid floating point value" from a failure.
 std::string DescribeFailure(const std::string& text, const std::string& file, long line);
 

@@ -126,17 +126,25 @@ class LineReader {
     bool failed_ = false;
 };
 
-// The first line start at or after `nominal`: just after an LF, so that it begins a line
-// whatever the breaks before it. The file's end when no LF follows; empty on a failed read.
+// The first line start at or after `nominal`: just after an LF, or after a CR that no LF
+// follows, so that it begins a line whatever the breaks before it. The file's end when no break
+// follows; empty on a failed read.
 std::optional<std::uint64_t> LineStartFrom(int fd, std::uint64_t size, std::uint64_t nominal) {
     if (nominal == 0 || nominal >= size) return std::min(nominal, size);
     char window[4096];
     for (std::uint64_t at = nominal - 1; at < size;) {
         const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(sizeof window, size - at));
         if (!ReadExactly(fd, window, want, at)) return std::nullopt;
-        if (const void* lf = std::memchr(window, '\n', want))
-            return at + static_cast<std::uint64_t>(static_cast<const char*>(lf) - window) + 1;
-        at += want;
+        const char* const brk = detail::FindEither(window, window + want, '\n', '\r');
+        if (brk == window + want) {
+            at += want;
+            continue;
+        }
+        const std::uint64_t p = at + static_cast<std::uint64_t>(brk - window);
+        if (*brk == '\n' || p + 1 >= size) return p + 1;
+        char next = 0;
+        if (!ReadExactly(fd, &next, 1, p + 1)) return std::nullopt;
+        return next == '\n' ? p + 2 : p + 1;
     }
     return size;
 }
@@ -166,12 +174,40 @@ class RowBlocks {
     std::size_t size_ = 0;
 };
 
+// The trajectory number of the line that ends just before the line start `from` (> 0), read
+// backwards; empty when that line is the header or does not convert.
+std::optional<double> TrajectoryBefore(int fd, std::uint64_t from) {
+    char last = 0, beforeLast = 0;
+    if (!ReadExactly(fd, &last, 1, from - 1)) return std::nullopt;
+    std::uint64_t end = from - 1; // the line's text ends here, before its break
+    if (last == '\n' && end > 0 && ReadExactly(fd, &beforeLast, 1, end - 1) && beforeLast == '\r') --end;
+    // The line begins after the break before it, or at 0 (the header).
+    std::string text;
+    std::uint64_t start = end;
+    char window[4096];
+    while (start > 0) {
+        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(sizeof window, start));
+        if (!ReadExactly(fd, window, want, start - want)) return std::nullopt;
+        std::size_t k = want;
+        while (k > 0 && window[k - 1] != '\n' && window[k - 1] != '\r')
+            --k;
+        text.insert(0, window + k, want - k);
+        start -= want - k;
+        if (k > 0) break;
+        if (text.size() > 4 * kMaxLineChars) return std::nullopt; // no plain line; the owner decides
+    }
+    if (start == 0) return std::nullopt;
+    TrackRow row;
+    text.append(8, '\0'); // room for reading the last number a word at a time
+    const std::string_view line(text.data(), text.size() - 8);
+    if (!ReadRow(line, text.data() + text.size(), row)) return std::nullopt;
+    return row[col::Trajectory];
+}
+
 // What one stretch leaves: the sums of each run that begins in it, in row order, with the
-// run's trajectory number, and the trajectory numbers of its first and last line.
+// run's trajectory number.
 struct PartResult {
     bool ok = true;
-    bool anyLine = false;
-    double firstTrajectory = 0, lastTrajectory = 0;
     std::vector<long long> numbers;
     RowBlocks sums;
 };
@@ -193,11 +229,12 @@ void DeriveRuns(TTabulka& rows, std::size_t from, std::size_t to, const DerivedP
     }
 }
 
-// The lines beginning in [from, to), and past `to` the rest of the last run with the first
-// line after it, which the pipeline reads as a neighbour. Stretch 0 begins with the header.
-void ReadPart(int fd, std::uint64_t size, std::uint64_t from, std::uint64_t to, bool header,
-              const DerivedParams& params, const StreamLayout& layout, std::atomic<bool>& abandon,
-              PartResult& out) {
+// The runs that begin in [from, to): the lines of a run that goes on from the stretch before
+// are passed over (the stretch that began the run reads it to its end), and past `to` the
+// rest of the last run is read with the first line after it, which the pipeline reads as a
+// neighbour. The stretch that begins the file begins with the header.
+void ReadPart(int fd, std::uint64_t size, std::uint64_t from, std::uint64_t to, const DerivedParams& params,
+              const StreamLayout& layout, std::atomic<bool>& abandon, PartResult& out) {
     LineReader in(fd, size, from, layout.pieceBytes);
     const std::size_t blockRows = std::max<std::size_t>(layout.blockRows, 1);
     // Row 0 stands before every block as the header row stands before the table: zeros, so
@@ -210,28 +247,39 @@ void ReadPart(int fd, std::uint64_t size, std::uint64_t from, std::uint64_t to, 
         out.ok = false;
         abandon.store(true, std::memory_order_relaxed);
     };
-    if (header && !in.Next(line, start)) {
+    if (from == 0 && !in.Next(line, start)) {
         if (in.Failed()) fail();
         return;
     }
+    // The number of the run that goes on from the stretch before (-2: none).
+    long long continued = -2;
+    if (from > 0)
+        if (const std::optional<double> t = TrajectoryBefore(fd, from)) continued = TrajectoryIndex(*t);
     while (in.Next(line, start)) {
         if (abandon.load(std::memory_order_relaxed)) {
             out.ok = false;
             return;
         }
         const bool inRange = start < to;
-        if (!inRange && count == 0) return; // the stretch's last run is done
-        if (count + 2 > rows.size()) rows.resize(rows.size() * 2);
+        if (!inRange && count == 0) return; // the stretch's last run is done, or none began here
+        if (count + 2 > rows.size()) {
+            // Only a run longer than a block grows the rows; a run the memory cannot hold goes
+            // the usual way, which says so.
+            try {
+                EnsureMemoryForRows(2 * rows.size(), "hold a trajectory of");
+            } catch (const lab::PlatformError&) {
+                return fail();
+            }
+            rows.resize(2 * rows.size());
+        }
         TrackRow& row = rows[count + 1];
         if (!ReadRow(line, in.Readable(), row)) return fail();
-        const double t = row[col::Trajectory];
-        if (inRange) {
-            if (!out.anyLine) out.firstTrajectory = t;
-            out.anyLine = true;
-            out.lastTrajectory = t;
+        const long long k = TrajectoryIndex(row[col::Trajectory]);
+        if (continued != -2) {
+            if (k == continued) continue;
+            continued = -2;
         }
-        const bool newRun =
-            count > 0 && TrajectoryIndex(t) != TrajectoryIndex(rows.at(count, col::Trajectory));
+        const bool newRun = count > 0 && k != TrajectoryIndex(rows.at(count, col::Trajectory));
         ++count;
         if (!newRun) continue;
         if (!inRange) {
@@ -269,27 +317,19 @@ std::optional<TTabulka> StreamOpenFile(int fd, const struct stat& st, const Deri
     std::vector<PartResult> results(parts);
     std::atomic<bool> abandon{false};
     detail::FanOut(parts, [&](std::size_t k) {
-        ReadPart(fd, size, bounds[k], bounds[k + 1], k == 0, params, layout, abandon, results[k]);
+        ReadPart(fd, size, bounds[k], bounds[k + 1], params, layout, abandon, results[k]);
     });
     struct stat after {};
     if (abandon.load() || fstat(fd, &after) != 0 || !detail::SameFileVersion(st, after)) return std::nullopt;
 
-    // A stretch whose first line goes on with the run before it drops its first run: the
-    // stretch that began the run has read it to its end.
-    std::vector<std::size_t> keepFrom(parts, 0);
-    bool anyLine = false;
-    double previousLast = 0;
+    bool anyRun = false;
     long long largest = 0;
-    for (std::size_t k = 0; k < parts; ++k) {
-        const PartResult& r = results[k];
-        if (!r.anyLine) continue;
-        if (anyLine && r.firstTrajectory == previousLast) keepFrom[k] = 1;
-        anyLine = true;
-        previousLast = r.lastTrajectory;
-        for (std::size_t j = keepFrom[k]; j < r.numbers.size(); ++j)
-            largest = std::max(largest, r.numbers[j]);
+    for (const PartResult& r : results) {
+        anyRun = anyRun || !r.numbers.empty();
+        for (const long long k : r.numbers)
+            largest = std::max(largest, k);
     }
-    if (!anyLine) return std::nullopt;
+    if (!anyRun) return std::nullopt; // no data line: the usual way says so
     try {
         EnsureMemoryForTrajectoryTable(static_cast<double>(largest));
     } catch (const lab::PlatformError&) {
@@ -311,7 +351,7 @@ std::optional<TTabulka> StreamOpenFile(int fd, const struct stat& st, const Deri
     std::atomic<bool> repeated{false};
     detail::FanOut(parts, [&](std::size_t k) {
         const PartResult& r = results[k];
-        for (std::size_t j = keepFrom[k]; j < r.numbers.size(); ++j) {
+        for (std::size_t j = 0; j < r.numbers.size(); ++j) {
             const auto row = static_cast<std::size_t>(r.numbers[j]);
             if (claimed[row].exchange(true, std::memory_order_relaxed))
                 repeated.store(true, std::memory_order_relaxed);
@@ -330,7 +370,11 @@ std::optional<TTabulka> StreamOpenFile(int fd, const struct stat& st, const Deri
 
 std::optional<TTabulka> StreamTrajectoryTable(const std::string& path, const DerivedParams& params,
                                               const StreamLayout& layout) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // A pipe is never opened here: opening and closing it would take the writer's one reader
+    // away before the usual way reads it. Without blocking in case the path changed meanwhile.
+    struct stat named {};
+    if (::stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return std::nullopt;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
     const FileDescriptor closer{fd};
     struct stat st {};

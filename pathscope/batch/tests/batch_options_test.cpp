@@ -1,6 +1,7 @@
 // The command line of pathscope-batch, parsed in-process: what each option sets, and the
 // first fault of a bad command line.
 #include "pathscope/batch/batch_options.h"
+#include "pathscope/batch/batch_run.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,35 @@ TEST(ParseBatchArguments, HelpWinsAndListsEveryOfferedOption) {
           "--selected",   "--histogram",   "--summary",     "--smooth", "--radii",        "--radial",
           "--figure",     "--figure-size", "--correlation", "--help",   "--version"})
         EXPECT_NE(BatchUsage().find(std::string("  ") + name + " "), std::string::npos) << name;
+}
+
+// Only a run that asks for nothing but the trajectory table of one file may compute it while
+// reading: any option that reads point rows, selects, draws or exports keeps the session's way.
+TEST(OnlyTrajectoryTable, NothingButTheTableOfOneFile) {
+    const struct {
+        const char* args;
+        bool only;
+    } cases[] = {
+        {"--trajectories f", true},
+        {"--trajectories -o out.txt --scale 2 --dt 0,5 --turn 1 2 f", true},
+        {"f", false},
+        {"--trajectories a b", false},
+        {"--trajectories --min-length 1 f", false},
+        {"--trajectories --selected f", false},
+        {"--trajectories --histogram 5 10 f", false},
+        {"--trajectories --summary 5 10 3 f", false},
+        {"--trajectories --shape 1 1 f", false},
+        {"--trajectories --smooth 3 1 f", false},
+        {"--trajectories --radii 1E-6 145 200 f", false},
+        {"--trajectories --masks m.bit f", false},
+        {"--trajectories --export-selection 5 f", false},
+        {"--trajectories --figure h.png --histogram 5 10 f", false},
+    };
+    for (const auto& c : cases) {
+        const ParseResult r = ParseBatchArguments(Words(c.args));
+        ASSERT_TRUE(r.options) << c.args << ": " << r.error;
+        EXPECT_EQ(OnlyTrajectoryTable(*r.options), c.only) << c.args;
+    }
 }
 
 } // namespace

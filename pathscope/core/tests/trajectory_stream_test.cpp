@@ -8,10 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace pathscope {
@@ -45,9 +50,11 @@ class TrajectoryStream : public ::testing::Test {
     std::filesystem::path dir_;
 };
 
-// Layouts that put the boundaries of stretches, pieces and blocks everywhere: a piece shorter
-// than a line, a block of one row, more stretches than lines of some trajectories.
-const StreamLayout kLayouts[] = {{1, 16, 1}, {3, 37, 2}, {7, 64, 3}, {16, 4096, 5}, {2, 1 << 20, 4096}, {}};
+// Layouts that put the boundaries of stretches, pieces and blocks everywhere: a piece
+// shorter than a line, a block of one row, more stretches than lines of some trajectories, more
+// stretches than the file has bytes.
+const StreamLayout kLayouts[] = {{1, 16, 1},         {3, 37, 2},   {7, 64, 3}, {16, 4096, 5},
+                                 {2, 1 << 20, 4096}, {300, 16, 2}, {}};
 
 void ExpectStreamedAsLoaded(const std::string& path, const TTabulka& expected, const DerivedParams& params) {
     for (const StreamLayout& layout : kLayouts) {
@@ -138,6 +145,15 @@ TEST_F(TrajectoryStream, GivesTheTableOfTheLoadedFile) {
         {"equal frames, numbers left out",
          "h\n1\t2\t4\t1\t1\t0\t1\n2\t2\t4\t2\t3\t0\t1\n3\t9\t1\t1\t1\t0\t1\n",
          {}},
+        {"lines broken by CR alone",
+         [] {
+             std::string s = "h\r";
+             for (int i = 1; i <= 300; ++i)
+                 s += std::to_string(i) + "\t" + std::to_string(1 + i / 7) + "\t" + std::to_string(i) + "\t" +
+                      std::to_string(i * 7 % 31) + "\t" + std::to_string(i % 11) + "\t0\t1\r";
+             return s;
+         }(),
+         {}},
         {"a header outside ASCII (Windows-1250)",
          "\x8A\xE8\xED\t\xB9\n1\t1\t1\t1\t2\t0\t3\n2\t1\t2\t2\t4\t0\t3\n",
          {}},
@@ -172,6 +188,27 @@ TEST_F(TrajectoryStream, LeavesToTheUsualWayWhatItCannotReadExactly) {
     }
     EXPECT_FALSE(StreamTrajectoryTable((dir_ / "missing.txt").string(), {}).has_value());
     EXPECT_FALSE(StreamTrajectoryTable(dir_.string(), {}).has_value()) << "a folder";
+}
+
+// A pipe is left alone: opening it would pair with its writer, and closing it again would take
+// the only reader away from the writer before the usual way reads the pipe.
+TEST_F(TrajectoryStream, NeverOpensAPipe) {
+    const std::string fifo = (dir_ / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::atomic<bool> opened{false};
+    std::thread writer([&] {
+        const int fd = ::open(fifo.c_str(), O_WRONLY); // waits for a reader
+        opened = true;
+        const std::string text = "h\n1\t1\t1\t0\t0\t0\t5\n";
+        EXPECT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+        ::close(fd);
+    });
+    EXPECT_FALSE(StreamTrajectoryTable(fifo, {}).has_value());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(opened.load()) << "the pipe was opened";
+    // The usual way reads it, and lets the writer go.
+    EXPECT_EQ(LoadTrackFile(fifo, '.').size(), 2u);
+    writer.join();
 }
 
 } // namespace
