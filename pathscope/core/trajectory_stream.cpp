@@ -24,6 +24,9 @@ namespace {
 
 // A stretch is worth a thread of its own from this many bytes on.
 constexpr std::size_t kBytesPerPart = 1u << 20;
+// The most rows a thread holds (21 MB): a file with a trajectory run that does not fit, with
+// the row after it, goes the usual way.
+constexpr std::size_t kLongestRun = 1u << 16;
 
 struct FileDescriptor {
     int fd;
@@ -236,7 +239,7 @@ void DeriveRuns(TTabulka& rows, std::size_t from, std::size_t to, const DerivedP
 void ReadPart(int fd, std::uint64_t size, std::uint64_t from, std::uint64_t to, const DerivedParams& params,
               const StreamLayout& layout, std::atomic<bool>& abandon, PartResult& out) {
     LineReader in(fd, size, from, layout.pieceBytes);
-    const std::size_t blockRows = std::max<std::size_t>(layout.blockRows, 1);
+    const std::size_t blockRows = std::clamp<std::size_t>(layout.blockRows, 1, kLongestRun / 2);
     // Row 0 stands before every block as the header row stands before the table: zeros, so
     // that no trajectory continues into it.
     TTabulka rows(blockRows + 2);
@@ -263,14 +266,10 @@ void ReadPart(int fd, std::uint64_t size, std::uint64_t from, std::uint64_t to, 
         const bool inRange = start < to;
         if (!inRange && count == 0) return; // the stretch's last run is done, or none began here
         if (count + 2 > rows.size()) {
-            // Only a run longer than a block grows the rows; a run the memory cannot hold goes
-            // the usual way, which says so.
-            try {
-                EnsureMemoryForRows(2 * rows.size(), "hold a trajectory of");
-            } catch (const lab::PlatformError&) {
-                return fail();
-            }
-            rows.resize(2 * rows.size());
+            // Only a run longer than a block grows the rows. A trajectory of more points than
+            // kLongestRun goes the usual way: one thread would first touch all its memory.
+            if (rows.size() >= kLongestRun) return fail();
+            rows.resize(std::min(2 * rows.size(), kLongestRun));
         }
         TrackRow& row = rows[count + 1];
         if (!ReadRow(line, in.Readable(), row)) return fail();

@@ -179,6 +179,14 @@ TEST_F(TrajectoryStream, LeavesToTheUsualWayWhatItCannotReadExactly) {
         {"a NUL byte in the header", std::string("h\0x\n", 4) + good.substr(2)},
         {"a data line outside ASCII", good + "3\t2\t1\t0\xA0\t0\t0\t5\n"},
         {"a trajectory number in two runs", good + "3\t2\t1\t0\t0\t0\t5\n4\t1\t9\t0\t0\t0\t5\n"},
+        // One thread would hold it whole and touch all its memory alone.
+        {"a trajectory of 70,000 points",
+         [] {
+             std::string s = "h\n";
+             for (int i = 1; i <= 70000; ++i)
+                 s += std::to_string(i) + "\t1\t" + std::to_string(i) + "\t1\t2\t0\t3\n";
+             return s;
+         }()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
