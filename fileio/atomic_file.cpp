@@ -13,6 +13,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -190,10 +191,22 @@ AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {
     std::string name = NameOf(target_);
     if (name.size() > NAME_MAX - 8) name.resize(NAME_MAX - 8);
     std::string pattern = FolderOf(target_) + "/." + name + ".XXXXXX";
+    // The temporary is made and registered with SIGINT and SIGTERM held back, so that a signal
+    // in between cannot leave it behind: it arrives once the handler knows the name.
+    std::call_once(gHandlersInstalled, InstallSignalHandlers);
+    sigset_t cleaned, mask;
+    sigemptyset(&cleaned);
+    for (const int sig : kCleanedSignals)
+        sigaddset(&cleaned, sig);
+    pthread_sigmask(SIG_BLOCK, &cleaned, &mask);
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) Fail("create", errno);
-    temp_ = pattern;
-    slot_ = RegisterTemporary(temp_);
+    const int madeErr = errno;
+    if (fd >= 0) {
+        temp_ = pattern;
+        slot_ = RegisterTemporary(temp_);
+    }
+    pthread_sigmask(SIG_SETMASK, &mask, nullptr);
+    if (fd < 0) Fail("create", madeErr);
     // mkstemp makes the file readable by its owner only: a replaced file keeps its own mode,
     // owner and group, a new file gets the usual mode.
     if (exists) {
