@@ -6,6 +6,8 @@
 #include "pathscope/core/derived.h"
 #include "pathscope/core/row_chunks.h"
 
+#include <atomic>
+#include <memory>
 #include <vector>
 
 namespace pathscope::detail {
@@ -60,6 +62,40 @@ void AccumulateRun(const TTabulka& t, std::size_t from, std::size_t to, TrackRow
 void ShareAndErrorRowsOfRun(TTabulka& t, std::size_t from, std::size_t to, const TrackRow& sums);
 // The shares of the trajectory rows [from, to) (row 0 excluded) from their step counts.
 void TrajectoryShareRows(TTabulka& traj, std::size_t from, std::size_t to);
+
+// Splits [0, n) into `parts` stretches (the trajectory table's own passes).
+inline std::vector<std::size_t> EvenBounds(std::size_t n, std::size_t parts) {
+    std::vector<std::size_t> b(parts + 1);
+    for (std::size_t j = 0; j <= parts; ++j)
+        b[j] = n * j / parts;
+    return b;
+}
+
+// The trajectory table's rows 0..rows-1 from the run sums of several parts, each with the
+// `numbers` and `sums` of its runs: a row without a run zero, every row first touched by the
+// thread that fills it, one thread per part. False when a number has more than one run (its
+// row then holds the sums of one of them only).
+template <class Part>
+bool TrajectoryRowsFromRuns(TTabulka& traj, std::size_t rows, const std::vector<Part>& parts) {
+    traj = TTabulka::WithUnsetRows(rows);
+    ForEachChunk(EvenBounds(rows, parts.size()), [&](std::size_t, std::size_t a, std::size_t b) {
+        for (std::size_t k = a; k < b; ++k)
+            traj[k].fill(0.0);
+    });
+    const auto claimed = std::make_unique<std::atomic<bool>[]>(rows); // all false
+    std::atomic<bool> repeated{false};
+    FanOut(parts.size(), [&](std::size_t p) {
+        const Part& part = parts[p];
+        for (std::size_t j = 0; j < part.numbers.size(); ++j) {
+            const auto k = static_cast<std::size_t>(part.numbers[j]);
+            if (claimed[k].exchange(true, std::memory_order_relaxed))
+                repeated.store(true, std::memory_order_relaxed);
+            else
+                traj[k] = part.sums[j];
+        }
+    });
+    return !repeated.load();
+}
 
 // The trajectory table over prepared chunks.
 void BuildTrajectoryTableChunked(TTabulka& t, TTabulka& traj, const std::vector<std::size_t>& bounds);

@@ -54,14 +54,6 @@ void ChunkPass(TTabulka& track, const DerivedParams& params, std::size_t from, s
     }
 }
 
-// Splits [0, n) into `parts` stretches for the trajectory table's own passes.
-std::vector<std::size_t> EvenBounds(std::size_t n, std::size_t parts) {
-    std::vector<std::size_t> b(parts + 1);
-    for (std::size_t j = 0; j <= parts; ++j)
-        b[j] = n * j / parts;
-    return b;
-}
-
 } // namespace
 
 namespace detail {
@@ -106,28 +98,12 @@ DerivedMaxima ComputeDerived(TTabulka& track, TTabulka& traj, const DerivedParam
         for (const long long k : r.numbers)
             m = std::max(m, k);
     const std::size_t trajRows = static_cast<std::size_t>(m) + 1;
-    traj = TTabulka::WithUnsetRows(trajRows);
+    const bool oneRunEach = TrajectoryRowsFromRuns(traj, trajRows, results);
     const std::vector<std::size_t> even = EvenBounds(trajRows, chunkCount);
-    ForEachChunk(even, [&](std::size_t, std::size_t a, std::size_t b) {
-        for (std::size_t k = a; k < b; ++k)
-            traj[k].fill(0.0);
-    });
-    const auto runs = std::make_unique<std::atomic<bool>[]>(trajRows); // all false
-    std::atomic<bool> repeated{false};
-    ForEachChunk(chunks, [&](std::size_t c, std::size_t, std::size_t) {
-        const ChunkResult& r = results[c];
-        for (std::size_t j = 0; j < r.numbers.size(); ++j) {
-            const auto k = static_cast<std::size_t>(r.numbers[j]);
-            if (runs[k].exchange(true, std::memory_order_relaxed))
-                repeated.store(true, std::memory_order_relaxed);
-            else
-                traj[k] = r.sums[j];
-        }
-    });
     step();
 
     DerivedMaxima total{kMaximumStart, kMaximumStart, kMaximumStart};
-    if (repeated.load()) {
+    if (!oneRunEach) {
         // A number with more than one run: its means take every run, in row order, so the
         // table is summed again on one thread and the shares and error columns follow it.
         const std::vector<std::size_t> one{1, track.size()};

@@ -338,30 +338,12 @@ std::optional<TTabulka> StreamOpenFile(int fd, const struct stat& st, const Deri
     // As ComputeDerived fills it: one row per number 0..M, each first touched by the thread
     // that fills it, the shares from the step counts at the end.
     const auto trajRows = static_cast<std::size_t>(largest) + 1;
-    TTabulka traj = TTabulka::WithUnsetRows(trajRows);
-    std::vector<std::size_t> even(parts + 1);
-    for (std::size_t k = 0; k <= parts; ++k)
-        even[k] = trajRows * k / parts;
-    detail::ForEachChunk(even, [&](std::size_t, std::size_t a, std::size_t b) {
-        for (std::size_t k = a; k < b; ++k)
-            traj[k].fill(0.0);
-    });
-    const auto claimed = std::make_unique<std::atomic<bool>[]>(trajRows);
-    std::atomic<bool> repeated{false};
-    detail::FanOut(parts, [&](std::size_t k) {
-        const PartResult& r = results[k];
-        for (std::size_t j = 0; j < r.numbers.size(); ++j) {
-            const auto row = static_cast<std::size_t>(r.numbers[j]);
-            if (claimed[row].exchange(true, std::memory_order_relaxed))
-                repeated.store(true, std::memory_order_relaxed);
-            else
-                traj[row] = r.sums[j];
-        }
-    });
+    TTabulka traj;
     // A number with two runs takes the sums of both in row order: the usual way does that.
-    if (repeated.load()) return std::nullopt;
-    detail::ForEachChunk(
-        even, [&](std::size_t, std::size_t a, std::size_t b) { detail::TrajectoryShareRows(traj, a, b); });
+    if (!detail::TrajectoryRowsFromRuns(traj, trajRows, results)) return std::nullopt;
+    detail::ForEachChunk(detail::EvenBounds(trajRows, parts), [&](std::size_t, std::size_t a, std::size_t b) {
+        detail::TrajectoryShareRows(traj, a, b);
+    });
     return traj;
 }
 
