@@ -2,6 +2,7 @@
 // Image1, SVG and PDF 120 x 90 mm), made in memory as "Save figure…" and pathscope-batch
 // --figure make it before writing. Saving should feel immediate: the target is under 100 ms.
 #include "pathscope/views/ui/figure_writer.h"
+#include "qt_benchmark_main.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,9 +49,5 @@ BENCHMARK_CAPTURE(Figure, pdf_120x90mm, FigureFormat::Pdf, FigureSize{120, 90})
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksWithQt<QGuiApplication>(argc, argv);
 }

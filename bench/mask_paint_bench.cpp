@@ -3,6 +3,7 @@
 // the outlines in exclusive-or. The target for the redraw after an edit is under 200 ms.
 #include "mask_scene.h"
 #include "pathscope/masks/ui/mask_painter.h"
+#include "qt_benchmark_main.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,9 +52,5 @@ BENCHMARK(BM_DragStep)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksWithQt<QGuiApplication>(argc, argv);
 }

@@ -8,6 +8,7 @@
 // view is OpenGL): run it under xvfb-run.
 #include "pathscope/app/form1.h"
 #include "process_counters.h"
+#include "qt_benchmark_main.h"
 
 #include <QApplication>
 #include <QDir>
@@ -98,9 +99,5 @@ BENCHMARK(BM_WindowReload)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterat
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksWithQt<QApplication>(argc, argv);
 }

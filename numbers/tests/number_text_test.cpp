@@ -337,10 +337,9 @@ std::string TimesFivePower(std::uint64_t m, int k) {
 // A text of the shapes a table may hold: blanks, signs, leading zeros, long mantissas, either
 // mark, exponents up to and beyond the range of a double, ties between two doubles, and now
 // and then a defect (a second mark, a stray letter, a bare exponent).
-std::string RandomNumberText(TextSource& r, char mark) {
-    std::string t;
-    if (r.Below(8) == 0) t += r.Below(2) ? " " : "\t ";
-    switch (r.Below(6)) {
+// A minus sign one time in `outOf`, a plus sign one time in `outOf`, else none.
+void AddSign(TextSource& r, int outOf, std::string& t) {
+    switch (r.Below(outOf)) {
     case 0:
         t += '-';
         break;
@@ -350,6 +349,12 @@ std::string RandomNumberText(TextSource& r, char mark) {
     default:
         break;
     }
+}
+
+std::string RandomNumberText(TextSource& r, char mark) {
+    std::string t;
+    if (r.Below(8) == 0) t += r.Below(2) ? " " : "\t ";
+    AddSign(r, 6, t);
     switch (r.Below(5)) {
     case 0: { // a tie: an odd 54-bit integer over a power of two lies halfway between two doubles
         const std::uint64_t m = ((std::uint64_t{1} << 53) | (r.Next() >> 11)) | 1;
@@ -378,16 +383,7 @@ std::string RandomNumberText(TextSource& r, char mark) {
     }
     if (r.Below(4) == 0) {
         t += r.Below(2) ? 'E' : 'e';
-        switch (r.Below(4)) {
-        case 0:
-            t += '-';
-            break;
-        case 1:
-            t += '+';
-            break;
-        default:
-            break;
-        }
+        AddSign(r, 4, t);
         const int e = r.Below(3) == 0 ? r.Below(400) : r.Below(30);
         t += std::to_string(e);
     }

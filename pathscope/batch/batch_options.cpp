@@ -58,6 +58,11 @@ std::string QuantityColumn(const std::string& text, std::string_view option, int
     return {};
 }
 
+// The option's message for a refusal of its values ("--smooth: ..."); empty when none.
+std::string Refused(std::string_view option, const std::string& refusal) {
+    return refusal.empty() ? std::string() : std::string(option) + ": " + refusal;
+}
+
 // Runs the readers in order and stops at the first message.
 template <class... Readers> std::string First(Readers&&... readers) {
     std::string e;
@@ -148,10 +153,7 @@ const OptionSpec kOptions[] = {
          o.typed.smoothPasses = v[1];
          std::string e =
              First([&] { return Whole(v[0], n, r.WindowLength); }, [&] { return Whole(v[1], n, r.Passes); });
-         if (e.empty()) {
-             const std::string refusal = SmoothingRefusal(r.WindowLength, r.Passes);
-             if (!refusal.empty()) e = std::string(n) + ": " + refusal;
-         }
+         if (e.empty()) e = Refused(n, SmoothingRefusal(r.WindowLength, r.Passes));
          o.smooth = r;
          return e;
      }},
@@ -163,10 +165,7 @@ const OptionSpec kOptions[] = {
          std::string e =
              First([&] { return Real(v[0], n, r.viscosity); }, [&] { return Real(v[1], n, r.heliumDensity); },
                    [&] { return Real(v[2], n, r.particleDensity); });
-         if (e.empty()) {
-             const std::string refusal = RadiiRefusal(r.viscosity, r.heliumDensity, r.particleDensity);
-             if (!refusal.empty()) e = std::string(n) + ": " + refusal;
-         }
+         if (e.empty()) e = Refused(n, RadiiRefusal(r.viscosity, r.heliumDensity, r.particleDensity));
          o.radii = r;
          return e;
      }},

@@ -1,12 +1,14 @@
 #pragma once
 // Looking at text bytes many at a time: the breaks and separators of lines, NUL bytes and
-// bytes outside ASCII. Shared by the readers of whole files and of files piece by piece.
+// bytes outside ASCII; and the open file they come from. Shared by the readers of whole files
+// and of files piece by piece.
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -68,6 +70,12 @@ inline std::size_t ScanPiece(const char* s, std::size_t from, std::size_t to, bo
     if (high & kHighs) ascii = false;
     return SIZE_MAX;
 }
+
+// An open file, closed when the reader is done with it.
+struct FileDescriptor {
+    int fd;
+    ~FileDescriptor() { ::close(fd); }
+};
 
 // A file read in several reads is the one it was at the start when its size and modification
 // time are unchanged at the end.

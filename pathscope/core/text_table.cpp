@@ -221,11 +221,6 @@ namespace {
     throw lab::PlatformError("The file \"" + path + "\" changed while it was read");
 }
 
-struct FileDescriptor {
-    int fd;
-    ~FileDescriptor() { ::close(fd); }
-};
-
 // A block of the table's own memory, freed unless handed over.
 struct LargeBlock {
     char* data = nullptr;
@@ -274,7 +269,7 @@ StretchRead ReadStretch(int fd, char* dest, std::size_t from, std::size_t to) {
 void TextTable::LoadFromFile(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) CannotOpen(path, errno);
-    const FileDescriptor closer{fd};
+    const detail::FileDescriptor closer{fd};
     struct stat st {};
     if (fstat(fd, &st) != 0) CannotOpen(path, errno);
 

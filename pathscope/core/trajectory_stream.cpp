@@ -28,11 +28,6 @@ constexpr std::size_t kBytesPerPart = 1u << 20;
 // the row after it, goes the usual way.
 constexpr std::size_t kLongestRun = 1u << 16;
 
-struct FileDescriptor {
-    int fd;
-    ~FileDescriptor() { ::close(fd); }
-};
-
 // Reads `want` bytes at `offset` into `dest`; false on a failed read or when the file ends
 // before (it has shrunk since its size was taken).
 bool ReadExactly(int fd, char* dest, std::size_t want, std::uint64_t offset) {
@@ -357,7 +352,7 @@ std::optional<TTabulka> StreamTrajectoryTable(const std::string& path, const Der
     if (::stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return std::nullopt;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
-    const FileDescriptor closer{fd};
+    const detail::FileDescriptor closer{fd};
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) return std::nullopt;
     try {

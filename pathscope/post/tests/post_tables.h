@@ -42,4 +42,14 @@ inline TTabulka RandomDerivedTrack(std::size_t points, TTabulka& traj, unsigned 
     return t;
 }
 
+// `t` as it stands, or with its last 500 rows numbered 1: a trajectory number that comes back
+// at the end, far from its first run (the case that sends the sums through row order).
+inline TTabulka WithNumberComingBack(const TTabulka& t, bool comingBack) {
+    TTabulka out = t;
+    if (comingBack)
+        for (std::size_t r = out.size() - 500; r < out.size(); ++r)
+            out.at(r, col::Trajectory) = 1;
+    return out;
+}
+
 } // namespace pathscope::testing

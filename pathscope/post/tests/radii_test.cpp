@@ -146,10 +146,7 @@ TEST(ReplaceA3DByRadius, GivesTheRowByRowValuesOnAnyNumberOfThreads) {
     const TTabulka random = testing::RandomDerivedTrack(300000, traj, 4);
     for (const bool repeat : {false, true}) {
         SCOPED_TRACE(repeat ? "a trajectory number coming back at the end" : "one run per number");
-        TTabulka track = random;
-        if (repeat)
-            for (std::size_t r = track.size() - 500; r < track.size(); ++r)
-                track.at(r, col::Trajectory) = 1;
+        const TTabulka track = testing::WithNumberComingBack(random, repeat);
         TTabulka smoothed = track;
         for (std::size_t r = 1; r < smoothed.size(); ++r)
             smoothed.at(r, col::Vy) /= 2;

@@ -172,10 +172,7 @@ TEST(SmoothTracks, ResultsDoNotDependOnTheThreadCount) {
     ASSERT_GT(detail::TrajectoryChunks(random, 8).size(), 3u) << "the table must be split to test anything";
     for (const bool repeat : {false, true}) {
         SCOPED_TRACE(repeat ? "a trajectory number coming back at the end" : "one run per number");
-        TTabulka track = random;
-        if (repeat)
-            for (std::size_t r = track.size() - 500; r < track.size(); ++r)
-                track.at(r, col::Trajectory) = 1;
+        const TTabulka track = testing::WithNumberComingBack(random, repeat);
         TTabulka one, oneTraj;
         SmoothTracks(track, one, oneTraj, 5, 3, 0.25, 1);
         for (const unsigned threads : {2u, 3u, 8u, 0u}) {
