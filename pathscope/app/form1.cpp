@@ -2,8 +2,8 @@
 
 #include "pathscope/app/form1.h"
 
-#include "pathscope/app/image_box.h"
-#include "pathscope/app/radio_group.h"
+#include "pathscope/widgets/image_box.h"
+#include "pathscope/widgets/radio_group.h"
 #include "pathscope/core/column_labels.h"
 #include "pathscope/masks/ui/mask_editor_panel.h"
 #include "pathscope/post/ui/smoothing_panel.h"

@@ -24,9 +24,10 @@
 #include "pathscope/masks/mask_editor.h"
 #include "pathscope/select/filter_edits.h"
 #include "pathscope/session/track_session.h"
+#include "pathscope/texts/language_steps.h"
 #include "pathscope/view3d/camera.h"
-#include "pathscope/view3d/mouse_button.h"
-#include "pathscope/view3d/mouse_drag.h"
+#include "pathscope/input/mouse_button.h"
+#include "pathscope/input/mouse_drag.h"
 #include "pathscope/view3d/ui/view3d_panel.h"
 #include "pathscope/views/color_scale.h"
 #include "pathscope/views/correlation_picture.h"
@@ -67,8 +68,7 @@ class SmoothingPanel;
 
 namespace pathscope::app {
 
-using pathscope::ImageBox;
-using pathscope::RadioGroup;
+using namespace pathscope::texts;
 
 struct TForm1Options {
     // Decimal separator of number conversion, ',' or '.'; 0 takes the system's.

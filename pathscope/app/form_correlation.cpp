@@ -3,7 +3,7 @@
 
 #include "pathscope/app/form1.h"
 
-#include "pathscope/app/radio_group.h"
+#include "pathscope/widgets/radio_group.h"
 #include "pathscope/views/correlation_picture.h"
 #include "pathscope/views/ui/clipboard.h"
 #include "pathscope/views/ui/correlation_panel.h"

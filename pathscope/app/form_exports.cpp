@@ -6,7 +6,7 @@
 #include "pathscope/app/form1.h"
 
 #include "numbers/number_text.h"
-#include "pathscope/app/radio_group.h"
+#include "pathscope/widgets/radio_group.h"
 #include "pathscope/post/ui/smoothing_panel.h"
 #include "pathscope/select/ui/filter_panel.h"
 #include "pathscope/views/exports.h"

@@ -5,9 +5,9 @@
 
 #include "pathscope/app/form1.h"
 
-#include "pathscope/app/image_box.h"
-#include "pathscope/app/model/language_steps.h"
-#include "pathscope/app/radio_group.h"
+#include "pathscope/widgets/image_box.h"
+#include "pathscope/texts/language_steps.h"
+#include "pathscope/widgets/radio_group.h"
 #include "pathscope/masks/ui/mask_editor_panel.h"
 #include "pathscope/masks/ui/mask_figure.h"
 #include "pathscope/view3d/ui/offscreen_render.h"

@@ -3,9 +3,9 @@
 
 #include "pathscope/app/form1.h"
 
-#include "pathscope/app/image_box.h"
-#include "pathscope/app/model/language_steps.h"
-#include "pathscope/app/radio_group.h"
+#include "pathscope/widgets/image_box.h"
+#include "pathscope/texts/language_steps.h"
+#include "pathscope/widgets/radio_group.h"
 #include "pathscope/select/ui/filter_panel.h"
 #include "pathscope/views/histogram_picture.h"
 #include "pathscope/views/summary.h"

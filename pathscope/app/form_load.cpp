@@ -3,8 +3,8 @@
 #include "pathscope/app/form1.h"
 
 #include "numbers/number_text.h"
-#include "pathscope/app/model/language_steps.h"
-#include "pathscope/app/radio_group.h"
+#include "pathscope/texts/language_steps.h"
+#include "pathscope/widgets/radio_group.h"
 #include "pathscope/core/track_file.h"
 #include "pathscope/select/ui/filter_panel.h"
 #include "pathscope/view3d/ui/view3d_panel.h"

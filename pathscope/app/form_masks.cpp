@@ -8,7 +8,7 @@
 #include "pathscope/app/form1.h"
 
 #include "numbers/platform_error.h"
-#include "pathscope/app/model/own_messages.h"
+#include "pathscope/texts/own_messages.h"
 #include "pathscope/masks/mask_file.h"
 #include "pathscope/masks/ui/mask_editor_panel.h"
 #include "pathscope/select/ui/filter_panel.h"

@@ -5,8 +5,8 @@
 
 #include "pathscope/app/form1.h"
 
-#include "pathscope/app/radio_group.h"
-#include "pathscope/post/post_session.h"
+#include "pathscope/widgets/radio_group.h"
+#include "pathscope/session/post_session.h"
 #include "pathscope/post/radii.h"
 #include "pathscope/post/ui/smoothing_panel.h"
 #include "pathscope/select/ui/filter_panel.h"

@@ -6,8 +6,8 @@
 #include "pathscope/app/form1.h"
 
 #include "numbers/number_text.h"
-#include "pathscope/app/model/language_steps.h"
-#include "pathscope/app/radio_group.h"
+#include "pathscope/texts/language_steps.h"
+#include "pathscope/widgets/radio_group.h"
 #include "pathscope/select/ui/filter_panel.h"
 #include "pathscope/views/ui/correlation_panel.h"
 

@@ -4,11 +4,11 @@
 
 #include "numbers/number_text.h"
 #include "numbers/platform_error.h"
-#include "pathscope/app/image_box.h"
-#include "pathscope/app/model/data_paths.h"
-#include "pathscope/app/model/own_messages.h"
-#include "pathscope/app/model/stored_settings.h"
-#include "pathscope/app/radio_group.h"
+#include "pathscope/widgets/image_box.h"
+#include "pathscope/texts/data_paths.h"
+#include "pathscope/texts/own_messages.h"
+#include "pathscope/texts/stored_settings.h"
+#include "pathscope/widgets/radio_group.h"
 #include "pathscope/select/ui/filter_panel.h"
 
 #include <QCheckBox>

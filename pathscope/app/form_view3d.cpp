@@ -4,7 +4,7 @@
 
 #include "pathscope/app/form1.h"
 
-#include "pathscope/app/image_box.h"
+#include "pathscope/widgets/image_box.h"
 #include "pathscope/view3d/scene.h"
 #include "pathscope/view3d/ui/view3d_panel.h"
 #include "pathscope/view3d/ui/view3d_widget.h"

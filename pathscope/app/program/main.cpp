@@ -1,7 +1,7 @@
 // Pathscope: analysis of tracer-particle trajectories filmed in liquid helium.
 #include "cmdline/program_info.h"
 #include "pathscope/app/form1.h"
-#include "pathscope/app/model/data_paths.h"
+#include "pathscope/texts/data_paths.h"
 
 #include <QApplication>
 

@@ -4,8 +4,8 @@
 #include "form_harness.h"
 
 #include "pathscope/views/ui/correlation_panel.h"
-#include "pathscope/views/ui/image_box.h"
-#include "pathscope/views/ui/radio_group.h"
+#include "pathscope/widgets/image_box.h"
+#include "pathscope/widgets/radio_group.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -4,8 +4,8 @@
 
 #include "form_harness.h"
 
-#include "pathscope/app/image_box.h"
-#include "pathscope/app/radio_group.h"
+#include "pathscope/widgets/image_box.h"
+#include "pathscope/widgets/radio_group.h"
 
 #include <QAction>
 #include <QApplication>

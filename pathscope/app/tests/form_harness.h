@@ -4,7 +4,7 @@
 // working folder of its own with or without the shipped language table.
 
 #include "pathscope/app/form1.h"
-#include "pathscope/app/radio_group.h"
+#include "pathscope/widgets/radio_group.h"
 
 #include <QByteArray>
 #include <QCheckBox>

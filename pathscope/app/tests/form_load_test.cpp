@@ -2,8 +2,8 @@
 
 #include "form_harness.h"
 
-#include "pathscope/app/image_box.h"
-#include "pathscope/app/radio_group.h"
+#include "pathscope/widgets/image_box.h"
+#include "pathscope/widgets/radio_group.h"
 #include "pathscope/masks/ui/mask_editor_panel.h"
 #include "pathscope/post/ui/smoothing_panel.h"
 #include "pathscope/select/ui/filter_panel.h"

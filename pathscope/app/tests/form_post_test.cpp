@@ -3,7 +3,7 @@
 
 #include "form_harness.h"
 
-#include "pathscope/app/radio_group.h"
+#include "pathscope/widgets/radio_group.h"
 #include "pathscope/post/radial.h"
 #include "pathscope/post/radii.h"
 #include "pathscope/post/smoothing.h"

@@ -3,8 +3,8 @@
 #include "form_harness.h"
 
 #include "numbers/number_text.h"
-#include "pathscope/app/image_box.h"
-#include "pathscope/app/radio_group.h"
+#include "pathscope/widgets/image_box.h"
+#include "pathscope/widgets/radio_group.h"
 #include "pathscope/select/ui/filter_panel.h"
 
 #include <QCheckBox>

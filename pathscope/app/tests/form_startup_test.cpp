@@ -3,7 +3,7 @@
 
 #include "form_harness.h"
 
-#include "pathscope/app/radio_group.h"
+#include "pathscope/widgets/radio_group.h"
 #include "pathscope/select/ui/filter_panel.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 
 #include "form_harness.h"
 
-#include "pathscope/app/image_box.h"
+#include "pathscope/widgets/image_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>

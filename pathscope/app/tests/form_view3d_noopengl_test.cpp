@@ -3,7 +3,7 @@
 
 #include "form_harness.h"
 
-#include "pathscope/app/image_box.h"
+#include "pathscope/widgets/image_box.h"
 #include "pathscope/view3d/ui/view3d_panel.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 // The panel decides nothing: each control event is a signal of its own, and the window keeps
 // the state and redraws.
 
-#include "pathscope/view3d/mouse_button.h"
+#include "pathscope/input/mouse_button.h"
 #include "pathscope/view3d/panel3_layout.h"
 
 #include <QDockWidget>

@@ -1,4 +1,4 @@
-#include "pathscope/app/model/stored_settings.h"
+#include "pathscope/texts/stored_settings.h"
 
 #include "numbers/platform_error.h"
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace pathscope::app {
+namespace pathscope::texts {
 namespace {
 
 // A settings table holding `lines`, read on a system whose decimal mark is `sep`; the
@@ -144,4 +144,4 @@ TEST(ReadSettings, ShortFileGivesEmptyValuesForTheMissingRows) {
 }
 
 } // namespace
-} // namespace pathscope::app
+} // namespace pathscope::texts

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace pathscope::app {
+namespace pathscope::texts {
 
 inline constexpr int kSettingsRows = 12;
 inline constexpr int kLanguageCount = 3; // Czech, Italian, English
@@ -50,4 +50,4 @@ StoredSettings ReadSettings(const TextTables& tables, const std::string& fileNam
 // The twelve lines to write, row 0 first; CheckBox2 as "-1" when checked, "0" when not.
 std::vector<std::string> SettingsLines(const StoredSettings& settings);
 
-} // namespace pathscope::app
+} // namespace pathscope::texts

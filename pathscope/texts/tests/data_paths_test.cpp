@@ -1,4 +1,4 @@
-#include "pathscope/app/model/data_paths.h"
+#include "pathscope/texts/data_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace pathscope::app {
+namespace pathscope::texts {
 namespace {
 
 namespace fs = std::filesystem;
@@ -94,4 +94,4 @@ TEST(ProgramFolder, IsTheFolderOfTheRunningExecutable) {
 }
 
 } // namespace
-} // namespace pathscope::app
+} // namespace pathscope::texts

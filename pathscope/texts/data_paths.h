@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pathscope::app {
+namespace pathscope::texts {
 
 inline constexpr std::string_view kLanguageTableName = "Jazyk.xls";
 
@@ -30,4 +30,4 @@ inline std::filesystem::path FindLanguageTable(const std::filesystem::path& prog
     return FindDataFile(kLanguageTableName, programFolder);
 }
 
-} // namespace pathscope::app
+} // namespace pathscope::texts

@@ -1,4 +1,4 @@
-#include "pathscope/views/ui/radio_group.h"
+#include "pathscope/widgets/radio_group.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

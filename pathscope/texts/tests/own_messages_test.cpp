@@ -1,11 +1,11 @@
 // The program's own messages in the three languages of the shipped table.
-#include "pathscope/app/model/own_messages.h"
+#include "pathscope/texts/own_messages.h"
 
 #include "pathscope/core/text_table.h"
 
 #include <gtest/gtest.h>
 
-namespace pathscope::app {
+namespace pathscope::texts {
 namespace {
 
 class OwnMessages : public ::testing::Test {
@@ -78,4 +78,4 @@ TEST_F(OwnMessages, TheFileAndLineFollowInTheLanguage) {
 }
 
 } // namespace
-} // namespace pathscope::app
+} // namespace pathscope::texts

@@ -1,4 +1,4 @@
-#include "pathscope/post/post_session.h"
+#include "pathscope/session/post_session.h"
 
 #include "numbers/platform_error.h"
 #include "pathscope/post/radial.h"

@@ -1,9 +1,9 @@
-#include "pathscope/app/model/stored_settings.h"
+#include "pathscope/texts/stored_settings.h"
 
 #include "numbers/number_text.h"
 #include "numbers/platform_error.h"
 
-namespace pathscope::app {
+namespace pathscope::texts {
 
 StoredSettings ReadSettings(const TextTables& tables, const std::string& fileName) {
     const auto row = [&tables](int r) { return tables.ReadCell(TextTables::SettingsTable, 0, r); };
@@ -38,4 +38,4 @@ std::vector<std::string> SettingsLines(const StoredSettings& s) {
             s.straightLineMin,          s.densitySquare, s.densityMin,    s.axisRepeatMin};
 }
 
-} // namespace pathscope::app
+} // namespace pathscope::texts

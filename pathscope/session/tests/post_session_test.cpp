@@ -1,11 +1,11 @@
 // The post-processing operations on a session: which tables each one fills, what the views then
 // read, and what a new file leaves of them.
-#include "pathscope/post/post_session.h"
+#include "pathscope/session/post_session.h"
 
 #include "numbers/platform_error.h"
 #include "pathscope/post/radial.h"
 #include "pathscope/post/radii.h"
-#include "post_tables.h"
+#include "pathscope/post/tests/post_tables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "pathscope/app/model/data_paths.h"
+#include "pathscope/texts/data_paths.h"
 
 #include <system_error>
 
-namespace pathscope::app {
+namespace pathscope::texts {
 
 std::filesystem::path ProgramFolder() {
     std::error_code ec;
@@ -28,4 +28,4 @@ std::filesystem::path FindDataFile(std::string_view name, const std::filesystem:
     return std::filesystem::path(name);
 }
 
-} // namespace pathscope::app
+} // namespace pathscope::texts

@@ -7,7 +7,7 @@
 // platform's messages (conversions, files) are shown as they come.
 
 #include "numbers/platform_error.h"
-#include "pathscope/app/model/language_steps.h"
+#include "pathscope/texts/language_steps.h"
 #include "pathscope/post/radii.h"
 #include "pathscope/post/smoothing.h"
 
@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-namespace pathscope::app {
+namespace pathscope::texts {
 
 struct OwnMessage {
     std::string_view english; // with %1, %2 where values stand
@@ -63,4 +63,4 @@ std::string TranslateOwnMessage(std::string_view text, const RowText& rowText);
 // The failure's text translated, followed by the file (and line) it lies in.
 std::string DescribeFailure(const lab::PlatformError& e, const RowText& rowText);
 
-} // namespace pathscope::app
+} // namespace pathscope::texts

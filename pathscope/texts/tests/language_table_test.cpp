@@ -1,5 +1,5 @@
 // The language table that ships with the program.
-#include "pathscope/app/model/language_steps.h"
+#include "pathscope/texts/language_steps.h"
 
 #include "pathscope/core/text_table.h"
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace pathscope::app {
+namespace pathscope::texts {
 namespace {
 
 class ShippedLanguageTable : public testing::Test {
@@ -82,4 +82,4 @@ TEST(LanguageRowsRead, AreTheRowsOfTheTableInOrder) {
 }
 
 } // namespace
-} // namespace pathscope::app
+} // namespace pathscope::texts

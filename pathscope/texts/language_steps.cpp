@@ -1,8 +1,8 @@
-#include "pathscope/app/model/language_steps.h"
+#include "pathscope/texts/language_steps.h"
 
 #include <algorithm>
 
-namespace pathscope::app {
+namespace pathscope::texts {
 
 std::vector<int> LanguageRowsRead() {
     std::vector<int> rows = {lang_row::MissingRow,      lang_row::BinCountPrefix, lang_row::BinSharePrefix,
@@ -16,4 +16,4 @@ std::vector<int> LanguageRowsRead() {
     return rows;
 }
 
-} // namespace pathscope::app
+} // namespace pathscope::texts

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pathscope::app {
+namespace pathscope::texts {
 
 // Rows read outside ApplyLanguage.
 namespace lang_row {
@@ -136,4 +136,4 @@ inline constexpr FigureText kFigureTexts[] = {
 // listed in own_messages.h, those of the figures in kFigureTexts).
 std::vector<int> LanguageRowsRead();
 
-} // namespace pathscope::app
+} // namespace pathscope::texts

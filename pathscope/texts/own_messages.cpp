@@ -1,10 +1,10 @@
-#include "pathscope/app/model/own_messages.h"
+#include "pathscope/texts/own_messages.h"
 
 #include <array>
 #include <optional>
 #include <vector>
 
-namespace pathscope::app {
+namespace pathscope::texts {
 namespace {
 
 // Splits a template at its placeholders: literal, %1, literal, %2, literal...
@@ -81,4 +81,4 @@ std::string DescribeFailure(const lab::PlatformError& e, const RowText& rowText)
     return s + Fill(RowOr(rowText, message_row::AtFile, " (file \"%1\")"), {e.file()});
 }
 
-} // namespace pathscope::app
+} // namespace pathscope::texts
