@@ -11,6 +11,8 @@ void ApplySmoothing(TrackSession& session, int method, const SmoothingRequest& r
     if (method == kSmoothingNothing) {
         CopyUnsmoothed(session.TrackTable(), session.EditTable(TableId::Smoothed),
                        session.EditTable(TableId::SmoothedTrajectory));
+        session.SetHoldsRadii(TableId::Smoothed, session.HoldsRadii(TableId::Track));
+        session.SetHoldsRadii(TableId::SmoothedTrajectory, session.HoldsRadii(TableId::Trajectory));
     } else if (method == kSmoothingKolmogorovZurbenko) {
         if (const std::string refusal = SmoothingRefusal(request.WindowLength, request.Passes);
             !refusal.empty())
@@ -18,6 +20,8 @@ void ApplySmoothing(TrackSession& session, int method, const SmoothingRequest& r
         SmoothTracks(session.TrackTable(), session.EditTable(TableId::Smoothed),
                      session.EditTable(TableId::SmoothedTrajectory), request.WindowLength, request.Passes, dt,
                      threads);
+        session.SetHoldsRadii(TableId::Smoothed, false);
+        session.SetHoldsRadii(TableId::SmoothedTrajectory, false);
     }
 }
 
@@ -26,6 +30,8 @@ void MakeRadialTables(TrackSession& session, double x0, double y0, unsigned thre
     ConvertToRadial(session.TrackTable(), session.EditTable(TableId::Radial), x0, y0, threads);
     ConvertToRadial(session.Table(TableId::Smoothed), session.EditTable(TableId::RadialSmoothed), x0, y0,
                     threads);
+    session.SetHoldsRadii(TableId::Radial, session.HoldsRadii(TableId::Track));
+    session.SetHoldsRadii(TableId::RadialSmoothed, session.HoldsRadii(TableId::Smoothed));
 }
 
 void ReplaceA3DByRadius(TrackSession& session, double viscosity, double heliumDensity,
@@ -35,6 +41,8 @@ void ReplaceA3DByRadius(TrackSession& session, double viscosity, double heliumDe
     ReplaceA3DByRadius(session.EditTable(TableId::Track), session.EditTable(TableId::Trajectory),
                        session.EditTable(TableId::Smoothed), session.EditTable(TableId::SmoothedTrajectory),
                        viscosity, heliumDensity, particleDensity);
+    for (TableId id : {TableId::Track, TableId::Trajectory, TableId::Smoothed, TableId::SmoothedTrajectory})
+        session.SetHoldsRadii(id, true);
 }
 
 } // namespace pathscope

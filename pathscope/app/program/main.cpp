@@ -26,7 +26,7 @@ const lab::WindowedProgram kPathscope{
 // Where the window will read its captions from: a table on disk, else the one built in.
 void PrintLanguageTable() {
     namespace fs = std::filesystem;
-    const fs::path table = pathscope::app::FindLanguageTable(pathscope::app::ProgramFolder());
+    const fs::path table = pathscope::texts::FindLanguageTable(pathscope::texts::ProgramFolder());
     std::error_code ec;
     if (!fs::is_regular_file(table, ec)) {
         std::puts(

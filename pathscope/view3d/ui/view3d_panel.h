@@ -49,6 +49,14 @@ class View3DPanel : public QDockWidget {
     void ShowFrameBounds();
     QCheckBox* CheckBox3; // colour the view by the histogram's quantity
 
+    // The frame window of the bars: the lower bound (ScrollBar2) and the upper one (ScrollBar1).
+    int FrameLow() const;
+    int FrameHigh() const;
+    // After a load: both bars range up to `largest`, the upper one standing there, without the
+    // signals of a user's move.
+    void ShowFrameRange(int largest);
+    bool ColourByQuantity() const; // CheckBox3
+
   signals:
     void FrameScrollBarChanged(); // ScrollBar1 or ScrollBar2 moved by the user
     void CheckBox3Clicked();
