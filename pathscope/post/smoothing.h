@@ -23,10 +23,10 @@ namespace pathscope {
 
 inline constexpr const char* kWindowLengthRefusal = "The window length must be an odd number of at least 1.";
 inline constexpr const char* kPassesRefusal = "The number of passes must be at least 1.";
-// The most passes a smoothing runs. Each pass costs as much as the first (about 35 us for the
-// 16,000 points of the sample file, 2 ns a point), so k passes take k times as long; and the
-// filter's effective width grows only as L sqrt(k): at 10,000 passes it is 100 L, long past
-// the point where a trajectory has any shape left to smooth.
+// The most passes a smoothing runs. Each pass costs as much as the first (about 40 us for the
+// 16,000 points of the sample file, 2.5 ns a point), so 10,000 passes take 0.4 s there and
+// some 25 s on a million points; and the filter's effective width grows only as L sqrt(k): at
+// 10,000 passes it is 100 L, long past the point where a trajectory has any shape left.
 inline constexpr int kMaxSmoothingPasses = 10'000;
 inline constexpr const char* kPassesBoundRefusal = "The number of passes must be at most 10,000.";
 
