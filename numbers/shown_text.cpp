@@ -1,6 +1,7 @@
 #include "numbers/shown_text.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace lab {
 namespace {
@@ -24,56 +25,75 @@ bool TurnsTextAround(std::uint32_t cp) {
            cp == 0x061C || cp == 0x2028 || cp == 0x2029;
 }
 
+// Appends the shown form of the character that starts at text[i] and moves i past it.
+void AppendShownChar(std::string& out, std::string_view text, std::size_t& i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+        ++i;
+        switch (c) {
+        case 0:
+            out += "\\0";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            if (c < 0x20 || c == 0x7F)
+                AppendByteEscape(out, c);
+            else
+                out += static_cast<char>(c);
+        }
+        return;
+    }
+    std::uint32_t cp = 0;
+    const std::size_t len = DecodeUtf8(text.substr(i), cp);
+    if (len == 0) {
+        AppendByteEscape(out, c);
+        ++i;
+    } else {
+        if ((cp >= 0x80 && cp <= 0x9F) || TurnsTextAround(cp))
+            AppendCodePointEscape(out, cp);
+        else
+            out.append(text.substr(i, len));
+        i += len;
+    }
+}
+
 } // namespace
 
 std::string ShownText(std::string_view text, std::size_t maxChars) {
     std::string out;
     out.reserve(text.size() < maxChars ? text.size() : maxChars);
     std::size_t chars = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
+    for (std::size_t i = 0; i < text.size(); ++chars) {
         if (chars == maxChars) {
             out += "...";
             break;
         }
-        ++chars;
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            ++i;
-            switch (c) {
-            case 0:
-                out += "\\0";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            default:
-                if (c < 0x20 || c == 0x7F)
-                    AppendByteEscape(out, c);
-                else
-                    out += static_cast<char>(c);
-            }
-            continue;
-        }
-        std::uint32_t cp = 0;
-        const std::size_t len = DecodeUtf8(text.substr(i), cp);
-        if (len == 0) {
-            AppendByteEscape(out, c);
-            ++i;
-        } else {
-            if ((cp >= 0x80 && cp <= 0x9F) || TurnsTextAround(cp))
-                AppendCodePointEscape(out, cp);
-            else
-                out.append(text.substr(i, len));
-            i += len;
-        }
+        AppendShownChar(out, text, i);
     }
+    return out;
+}
+
+std::string ShownPath(std::string_view path, std::size_t maxChars) {
+    std::string shown;
+    std::vector<std::size_t> ends; // where the shown form of each character ends in `shown`
+    for (std::size_t i = 0; i < path.size();) {
+        AppendShownChar(shown, path, i);
+        ends.push_back(shown.size());
+    }
+    if (ends.size() <= maxChars) return shown;
+    const std::size_t head = maxChars / 3, tail = maxChars - head;
+    const std::size_t headEnd = head == 0 ? 0 : ends[head - 1];
+    const std::size_t tailBegin = ends[ends.size() - tail - 1];
+    std::string out = shown.substr(0, headEnd);
+    out.append("...").append(shown, tailBegin, std::string::npos);
     return out;
 }
 

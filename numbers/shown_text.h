@@ -20,6 +20,12 @@ inline constexpr std::size_t kShownTextChars = 80;
 
 std::string ShownText(std::string_view text, std::size_t maxChars = kShownTextChars);
 
+// A file or folder name escaped the same way. A name longer than `maxChars` characters loses
+// its middle to "...": the first third of them and the last two thirds stay, so that the start
+// of the path and the file's own name are still read.
+inline constexpr std::size_t kShownPathChars = 160;
+std::string ShownPath(std::string_view path, std::size_t maxChars = kShownPathChars);
+
 // The length of the valid UTF-8 sequence at the start of `s` (2 to 4 bytes, not overlong, no
 // surrogate, at most U+10FFFF) with its code point in `cp`; 0 when there is none. A byte below
 // 0x80 is no sequence here: callers take plain ASCII apart.

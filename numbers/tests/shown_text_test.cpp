@@ -46,4 +46,26 @@ TEST(ShownText, EscapesWhatWouldCutOrDriveTheMessageAndCutsLongTexts) {
     }
 }
 
+TEST(ShownPath, EscapesLikeShownTextAndShortensTheMiddle) {
+    const std::string longName = std::string(40, 'a') + "/" + std::string(100, 'b') + "/tracks.txt";
+    const ShownCase cases[] = {
+        {"plain", "data/tracks.txt", 160, "data/tracks.txt"},
+        {"terminal_command", "out\x1b]0;x\x07.txt", 160, "out\\x1b]0;x\\x07.txt"},
+        {"line_end", "a\nb.txt", 160, "a\\nb.txt"},
+        {"exactly_max_chars", "abcdef", 6, "abcdef"},
+        // 5 characters kept of 9: the first 1 (a third) and the last 4.
+        {"middle_left_out", "abcdefghi", 5, "a...fghi"},
+        {"an_escape_is_one_character", "\x01\x02\x03\x04\x05\x06", 3, "\\x01...\\x05\\x06"},
+        {"letters_stay_whole", "\xC4\x8D\xC4\x8D\xC4\x8D\xC4\x8D", 3, "\xC4\x8D...\xC4\x8D\xC4\x8D"},
+        {"the_file_name_survives", longName, 60,
+         std::string(20, 'a') + "..." + std::string(29, 'b') + "/tracks.txt"},
+        {"empty", "", 160, ""},
+    };
+    for (const ShownCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(lab::ShownPath(c.text, c.maxChars), c.shown);
+    }
+    EXPECT_EQ(lab::ShownPath(longName), longName) << "152 characters are not shortened";
+}
+
 } // namespace

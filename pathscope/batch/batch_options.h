@@ -3,8 +3,9 @@
 //
 //   pathscope-batch [OPTIONS] FILE [FILE...]
 //
-// Every option defaults to the value the window starts with. Parsing never throws: a bad
-// command line gives a message and the usage exit status 2.
+// Every option defaults to the value the window starts with; an option that takes values may
+// be given once, and "--" ends the options. Parsing never throws: a bad command line gives a
+// message and the usage exit status 2.
 
 #include "pathscope/core/derived.h"
 #include "pathscope/post/smoothing.h"

@@ -4,8 +4,10 @@
 #include "fileio/memory_limit.h"
 #include "numbers/number_text.h"
 #include "numbers/platform_error.h"
+#include "numbers/shown_text.h"
 #include "pathscope/texts/language_steps.h"
 #include "pathscope/texts/own_messages.h"
+#include "pathscope/batch/batch_files.h"
 #include "pathscope/batch/table_writer.h"
 #include "pathscope/core/column_labels.h"
 #include "pathscope/core/track_file.h"
@@ -19,8 +21,6 @@
 #include "pathscope/views/statistics.h"
 #include "pathscope/views/summary.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <new>
 
@@ -199,12 +199,8 @@ SelectionHeaderTexts HeaderTexts(const BatchOptions& o) {
 }
 
 void WriteExports(const TrackSession& session, const BatchOptions& o) {
-    // A folder that is not there fails before any file is begun, with the folder's name.
-    std::error_code ec;
-    if (!o.outDir.empty() && !std::filesystem::is_directory(o.outDir, ec)) {
-        const int reason = std::filesystem::exists(o.outDir, ec) ? ENOTDIR : ENOENT;
-        throw lab::PlatformError("Cannot create files in \"" + o.outDir + "\". " + std::strerror(reason));
-    }
+    // A folder that cannot be made fails before any file is begun, with the folder's name.
+    ExportFolder folder(o.outDir);
     if (o.exportSelection) {
         const SelectionExportInput in{session.ViewTable(),
                                       session.TrackTable(),
@@ -221,6 +217,16 @@ void WriteExports(const TrackSession& session, const BatchOptions& o) {
     if (o.bigParticles)
         ExportBigParticles(session.TrackTable(), o.bigParticles->minLength, o.bigParticles->maxM0, '.',
                            o.outDir);
+    folder.Keep();
+}
+
+// Loads a track file, telling of a trajectory number that comes back after another.
+TTabulka LoadTrackFileWarned(const std::string& path, const Warn& warn) {
+    TTabulka table = LoadTrackFile(path, '.');
+    if (warn)
+        if (const std::optional<std::size_t> row = FirstReturningTrajectoryRow(table))
+            warn(ReturningTrajectoryWarning(path, table, *row));
+    return table;
 }
 
 std::vector<std::string> SummaryLines(TrackSession& session, const SummaryRequest& s,
@@ -277,7 +283,7 @@ bool OnlyTrajectoryTable(const BatchOptions& o) {
 std::string DescribeFailure(const std::string& text, const std::string& file, long line) {
     std::string s;
     if (!file.empty()) {
-        s += file;
+        s += lab::ShownPath(file);
         if (line > 0) s += ", line " + std::to_string(line);
         s += ": ";
     }
@@ -291,9 +297,13 @@ FigureSize DefaultBatchFigureSize(FigureFormat format, bool correlation) {
     return {w * kDefaultFigureScreenFactor, h * kDefaultFigureScreenFactor};
 }
 
-int RunBatch(const BatchOptions& options, std::FILE* out, std::string& error,
-             const FigureWriter& writeFigure) {
+int RunBatch(const BatchOptions& options, std::FILE* out, std::string& error, const FigureWriter& writeFigure,
+             const Warn& warn) {
     try {
+        if (std::string clash = OutputReplacingInput(options); !clash.empty()) {
+            error = std::move(clash);
+            return kExitFailure;
+        }
         if (OnlyTrajectoryTable(options)) {
             // Any file this way cannot read exactly goes the usual way below, which has the message.
             if (const std::optional<TTabulka> traj =
@@ -309,9 +319,9 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::string& error,
             session.EditMasks([&](MaskSet& masks) { r = LoadMasks(masks, options.masksPath); });
             if (!r.ok()) throw lab::PlatformError(r.message, options.masksPath, 0);
         }
-        session.ReplaceTrackTable(LoadTrackFile(options.files.front(), '.'));
+        session.ReplaceTrackTable(LoadTrackFileWarned(options.files.front(), warn));
         for (std::size_t i = 1; i < options.files.size(); ++i)
-            session.AppendTrackTable(LoadTrackFile(options.files[i], '.'), options.files[i]);
+            session.AppendTrackTable(LoadTrackFileWarned(options.files[i], warn), options.files[i]);
         session.Derive(options.derived);
 
         if (options.shape) {
@@ -326,6 +336,9 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::string& error,
 
         ApplyPostProcessing(options, session);
         ApplySelection(options.selection, session);
+        if (warn && WritesSelectedRows(options) &&
+            NoRowPasses(session.ViewTable(), session.Selection(), options.exportSelection))
+            warn(kEmptySelectionWarning);
 
         if (options.exportSelection || options.bigParticles) {
             WriteExports(session, options);
@@ -371,7 +384,7 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::string& error,
         }
         return kExitOk;
     } catch (const lab::PlatformError& e) {
-        error = DescribeFailure(e.text(), e.file(), e.line());
+        error = ShownMessage(DescribeFailure(e.text(), e.file(), e.line()), options);
         return kExitFailure;
     } catch (const std::bad_alloc&) {
         // Every file is written whole or not at all: a run that runs out of memory leaves none.

@@ -4,6 +4,7 @@
 // output is written.
 
 #include "pathscope/batch/batch_options.h"
+#include "pathscope/batch/batch_warnings.h"
 #include "pathscope/views/correlation_picture.h"
 #include "pathscope/views/histogram.h"
 
@@ -42,16 +43,19 @@ FigureSize DefaultBatchFigureSize(FigureFormat format, bool correlation);
 
 // Runs the options; writes the table to `out` unless options.outputPath names a file, or the
 // figure through `writeFigure`. On a failure returns kExitFailure with the one-line message in
-// `error`.
+// `error`, file names and texts shown escaped; so too, before anything is read, when an output
+// would replace an input. Warnings (an empty selection, a trajectory number that comes back)
+// go to `warn`.
 int RunBatch(const BatchOptions& options, std::FILE* out, std::string& error,
-             const FigureWriter& writeFigure = {});
+             const FigureWriter& writeFigure = {}, const Warn& warn = {});
 
 // Nothing but the trajectory table of one file is asked for (--trajectories, the derive's
 // parameters, -o at most): no point row is read after the derive, so RunBatch computes the
 // table while it reads the file, without holding the point table.
 bool OnlyTrajectoryTable(const BatchOptions& options);
 
-// "x.txt, line 5: 'abc' is not a valid floating point value" from a failure.
+// "x.txt, line 5: 'abc' is not a valid floating point value" from a failure; the file's name
+// shown escaped.
 std::string DescribeFailure(const std::string& text, const std::string& file, long line);
 
 } // namespace pathscope::batch

@@ -85,6 +85,7 @@ void RecomputeKinematics(TTabulka& table, TTabulka& traj, double dt, const std::
 
 std::string SmoothingRefusal(int windowLength, int passes) {
     if (passes < 1) return kPassesRefusal;
+    if (passes > kMaxSmoothingPasses) return kPassesBoundRefusal;
     if (windowLength < 1 || windowLength % 2 == 0) return kWindowLengthRefusal;
     return {};
 }

@@ -44,11 +44,14 @@ int Run(int argc, char** argv) {
          pathscope::texts::DataFileCandidates(pathscope::texts::kLanguageTableName, programFolder))
         options.languageTables.push_back(place.string());
     std::string error;
+    const Warn warn = [](const std::string& text) {
+        std::fprintf(stderr, "pathscope-batch: warning: %s\n", text.c_str());
+    };
 #ifdef LAB_BATCH_FIGURES
     OffscreenFigures figures;
-    const int status = RunBatch(options, stdout, error, std::ref(figures));
+    const int status = RunBatch(options, stdout, error, std::ref(figures), warn);
 #else
-    const int status = RunBatch(options, stdout, error);
+    const int status = RunBatch(options, stdout, error, {}, warn);
 #endif
     if (status != kExitOk) std::fprintf(stderr, "pathscope-batch: %s\n", error.c_str());
     return status;

@@ -134,6 +134,21 @@ TEST(BatchFigure, BadFigureOptionsEndTheRunAndWriteNothing) {
     std::filesystem::remove(png);
 }
 
+TEST(BatchFigure, AnEmptySelectionIsDrawnAndTold) {
+    for (const char* picture : {"--histogram 5 3", "--correlation 5 6"}) {
+        SCOPED_TRACE(picture);
+        const std::string path = TempPath("empty.png");
+        std::filesystem::remove(path);
+        const BatchRun r =
+            RunBatch(std::string(picture) + " --max-m0 5 --figure " + path + " " + kFixtures + "four.txt", {},
+                     kNoDisplay);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "pathscope-batch: warning: the selection is empty: no row passes it\n");
+        EXPECT_NE(PngSize(Slurp(path)).first, 0u);
+        std::filesystem::remove(path);
+    }
+}
+
 TEST(BatchFigure, AFailedFigureKeepsTheEarlierFile) {
     const std::string path = TempPath("keep.svg");
     ASSERT_EQ(

@@ -78,6 +78,17 @@ TEST(ParseBatchArguments, EachOptionSetsItsValues) {
          [](const BatchOptions& o) {
              return o.correlation->columnX == 8 && o.correlation->columnY == 33 && !o.histogram;
          }},
+        // A word that follows an option as its value is that value, whatever it looks like.
+        {"-o --help f", [](const BatchOptions& o) { return o.outputPath == "--help"; }},
+        {"--masks --version f", [](const BatchOptions& o) { return o.masksPath == "--version"; }},
+        // After "--" every word is a track file.
+        {"a -- -x --help --version -o",
+         [](const BatchOptions& o) {
+             return o.files == std::vector<std::string>{"a", "-x", "--help", "--version", "-o"};
+         }},
+        // A switch given twice says the same thing twice.
+        {"--selected --selected f", [](const BatchOptions& o) { return o.selectedOnly; }},
+        {"--smooth 3 10000 f", [](const BatchOptions& o) { return o.smooth->Passes == 10000; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -119,6 +130,17 @@ TEST(ParseBatchArguments, TheFirstFaultIsNamed) {
         {"--radii 1 2 x f", "'x' is not a valid floating point value (--radii)"},
         {"--radial 0 f", "'f' is not a valid floating point value (--radial)"},
         {"-x f", "unknown option -x"},
+        {"--smooth 3 10001 f", "--smooth: The number of passes must be at most 10,000."},
+        {"--smooth 3 2147483647 f", "--smooth: The number of passes must be at most 10,000."},
+        // An option's values given a second time would silently win over the first.
+        {"-o a.txt -o b.txt f", "-o may be given only once"},
+        {"--smooth 3 1 f --smooth 5 1", "--smooth may be given only once"},
+        {"--turn 1 --help f", "'--help' is not a valid floating point value (--turn)"},
+        {"--histogram 5 3 --figure \x1b[2J.jpg f",
+         "--figure: '\\x1b[2J.jpg' is no figure type: the file must end in .png, .svg or .pdf"},
+        {"--histogram 5 3 --figure a.png --figure-size 1\x1bx2 f",
+         "--figure-size: '1\\x1bx2' is not WxH in whole pixels from 1 to 20000"},
+        {"--", "no track file given"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -128,14 +150,49 @@ TEST(ParseBatchArguments, TheFirstFaultIsNamed) {
     }
 }
 
+// An empty file name, folder or size is no value: it would mean standard output or the
+// working folder without a word.
+TEST(ParseBatchArguments, AnEmptyValueIsMissing) {
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } cases[] = {
+        {{"-o", "", "f"}, "-o needs a file name"},
+        {{"--masks", "", "f"}, "--masks needs a file name"},
+        {{"--export-selection", "5", "--outdir", "", "f"}, "--outdir needs a folder"},
+        {{"--histogram", "5", "3", "--figure", "", "f"}, "--figure needs a file name"},
+        {{"--histogram", "5", "3", "--figure", "h.png", "--figure-size", "", "f"},
+         "--figure-size needs a value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        const ParseResult r = ParseBatchArguments(c.args);
+        EXPECT_FALSE(r.options);
+        EXPECT_EQ(r.error, c.error);
+    }
+}
+
 TEST(ParseBatchArguments, HelpWinsAndListsEveryOfferedOption) {
-    EXPECT_TRUE(ParseBatchArguments(Words("--scale x --help")).help);
-    EXPECT_TRUE(ParseBatchArguments(Words("--scale x --version")).version);
+    const struct {
+        const char* args;
+        bool help, version;
+    } asked[] = {
+        {"--scale x --help", true, false},   {"--scale x --version", false, true},
+        {"-h --version", true, false},       {"-o --help f", false, false}, // the output file's name
+        {"--turn 1 --help f", false, false}, // a value of --turn, refused as a number
+        {"f -- --help", false, false},       // a track file
+    };
+    for (const auto& a : asked) {
+        SCOPED_TRACE(a.args);
+        const ParseResult r = ParseBatchArguments(Words(a.args));
+        EXPECT_EQ(r.help, a.help);
+        EXPECT_EQ(r.version, a.version);
+    }
     for (const char* name :
          {"--scale",      "--dt",          "--turn",        "--shape",  "--trajectories", "-o",
           "--min-length", "--max-m0",      "--frames",      "--range",  "--masks",        "--mask",
           "--selected",   "--histogram",   "--summary",     "--smooth", "--radii",        "--radial",
-          "--figure",     "--figure-size", "--correlation", "--help",   "--version"})
+          "--figure",     "--figure-size", "--correlation", "--",       "--help",         "--version"})
         EXPECT_NE(BatchUsage().find(std::string("  ") + name + " "), std::string::npos) << name;
 }
 

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace pathscope::batch::testing {
 
@@ -22,6 +24,19 @@ struct BatchRun {
 inline std::string Slurp(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// `words` quoted for the shell one by one, so that each reaches the program as it is: empty,
+// with spaces, with control bytes.
+inline std::string ShellWords(const std::vector<std::string>& words) {
+    std::string s;
+    for (const std::string& w : words) {
+        s += s.empty() ? "'" : " '";
+        for (char c : w)
+            s += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        s += "'";
+    }
+    return s;
 }
 
 // Runs the program with `args`, in the folder `workingFolder` when one is given; `environment`
@@ -46,5 +61,44 @@ inline BatchRun RunBatch(const std::string& args, const std::string& workingFold
     std::filesystem::remove(errPath);
     return r;
 }
+
+// A fresh folder of one test's own, removed with it.
+class ScratchFolder {
+  public:
+    explicit ScratchFolder(const std::string& name)
+        : dir_(std::filesystem::temp_directory_path() /
+               ("pathscope_batch_" + name + "_" + std::to_string(getpid()))) {
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    ~ScratchFolder() { std::filesystem::remove_all(dir_); }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    std::string Dir() const { return dir_.string(); }
+    std::string In(const std::string& name) const { return (dir_ / name).string(); }
+    // Puts a copy of the fixture `fixture` into the folder as `name`.
+    void Copy(const std::string& fixture, const std::string& name) const {
+        std::filesystem::create_directories((dir_ / name).parent_path());
+        std::filesystem::copy_file(kFixtures + fixture, dir_ / name);
+    }
+    // Every file and link below the folder with its bytes (a link: "-> " and where it points).
+    std::map<std::string, std::string> Contents() const {
+        std::map<std::string, std::string> files;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(dir_)) {
+            const std::string name = e.path().lexically_relative(dir_).string();
+            if (e.is_symlink())
+                files[name] = "-> " + std::filesystem::read_symlink(e.path()).string();
+            else if (e.is_regular_file())
+                files[name] = Slurp(e.path().string());
+            else
+                files[name + "/"] = "";
+        }
+        return files;
+    }
+
+  private:
+    std::filesystem::path dir_;
+};
 
 } // namespace pathscope::batch::testing

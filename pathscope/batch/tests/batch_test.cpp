@@ -377,6 +377,10 @@ TEST(Batch, FailuresNameTheCauseAndWriteNothing) {
         {"no_pass", "--smooth 3 0 " + kFixtures + "arc.txt", 2,
          "pathscope-batch: --smooth: The number of passes must be at least 1.\nTry 'pathscope-batch "
          "--help'.\n"},
+        // Passes that would run for hours are refused by the bound on the passes.
+        {"passes_beyond_the_bound", "--smooth 3 2147483647 " + kFixtures + "arc.txt", 2,
+         "pathscope-batch: --smooth: The number of passes must be at most 10,000.\nTry 'pathscope-batch "
+         "--help'.\n"},
         {"window_a_word", "--smooth x 1 " + kFixtures + "arc.txt", 2,
          "pathscope-batch: 'x' is not a valid integer value (--smooth)\nTry 'pathscope-batch --help'.\n"},
         {"equal_densities", "--radii 1.5E-6 200 200 " + kFixtures + "arc.txt", 2,
@@ -537,8 +541,9 @@ TEST_F(BatchExports, FailuresLeaveNoFileBehind) {
     { std::ofstream(In("Tracks5_HEAD.TXT")) << "earlier header"; }
     { std::ofstream(In("plain")) << "a file"; }
     const FailureCase cases[] = {
-        {"missing_folder", "--export-selection 5 --outdir " + In("none") + " " + kExports, 1,
-         "pathscope-batch: Cannot create files in \"" + In("none") + "\". No such file or directory\n"},
+        {"missing_parent_folder", "--export-selection 5 --outdir " + In("none/deeper") + " " + kExports, 1,
+         "pathscope-batch: Cannot create files in \"" + In("none/deeper") +
+             "\". No such file or directory\n"},
         {"file_as_folder", "--big-particles 5 1 --outdir " + In("plain") + " " + kExports, 1,
          "pathscope-batch: Cannot create files in \"" + In("plain") + "\". Not a directory\n"},
         {"folder_in_the_way", "--export-selection 5 --outdir " + Dir() + " " + kExports, 1,

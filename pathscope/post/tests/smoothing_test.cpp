@@ -213,6 +213,8 @@ TEST(SmoothTracks, RefusesBadLengthsAndPassCountsBeforeAnyChange) {
         {3, 0, kPassesRefusal},
         {3, -1, kPassesRefusal},
         {2, 0, kPassesRefusal}, // the number of passes is read, and judged, first
+        {3, kMaxSmoothingPasses + 1, kPassesBoundRefusal},
+        {4, 2147483647, kPassesBoundRefusal},
     };
     TTabulka traj;
     const TTabulka track = RandomDerivedTrack(2000, traj);
@@ -233,6 +235,7 @@ TEST(SmoothTracks, RefusesBadLengthsAndPassCountsBeforeAnyChange) {
     }
     EXPECT_EQ(SmoothingRefusal(1, 1), "");
     EXPECT_EQ(SmoothingRefusal(2147483647, 1), "");
+    EXPECT_EQ(SmoothingRefusal(3, kMaxSmoothingPasses), "");
 }
 
 TEST(SmoothTracks, AHugeWindowSmoothsNothing) {
