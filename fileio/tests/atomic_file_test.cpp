@@ -282,7 +282,7 @@ TEST_F(AtomicFileTest, AFileSizeLimitIsAFailedWrite) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         ::close(fds[0]);
-        const struct rlimit limit {64 * 1024, 64 * 1024};
+        const struct rlimit limit { 64 * 1024, 64 * 1024 };
         std::string said = "no failure";
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) said = "no limit";
         try {
@@ -340,7 +340,8 @@ TEST_F(AtomicFileTest, AWriteRemovesTheTemporariesLeftBehindOfItsTarget) {
                  aged(e.path()); // as if found by a later run
          },
          {"out.txt"}},
-        {"just written", [](const fs::path& d) { std::ofstream(d / ".out.txt.a1B2c3.tmp") << "half"; },
+        {"just written",
+         [](const fs::path& d) { std::ofstream(d / ".out.txt.a1B2c3.tmp") << "half"; },
          {"out.txt", ".out.txt.a1B2c3.tmp"}},
         {"still locked by its writer",
          [&](const fs::path& d) {

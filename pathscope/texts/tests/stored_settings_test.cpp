@@ -179,7 +179,8 @@ TEST(LoadSettingsFile, OnlyARegularFileIsReadAndNothingWaits) {
                           return "language " + f.tables.ReadCell(TextTables::SettingsTable, 0, 0);
                       } catch (const lab::PlatformError& e) {
                           // A failed load leaves the table as it was.
-                          return e.text() + (f.tables[TextTables::SettingsTable].size() == 1 ? "" : " (table changed)");
+                          return e.text() +
+                                 (f.tables[TextTables::SettingsTable].size() == 1 ? "" : " (table changed)");
                       }
                   }),
                   c.outcome);
