@@ -4,10 +4,9 @@
 # installed programs by dpkg-shlibdeps, so that they follow the libraries the programs really
 # link. Qt's platform plugin is loaded at run time, where dpkg-shlibdeps cannot see it: without
 # it no window opens, so it is named here.
-set(LAB_PACKAGE_CONTACT "Laboratory software maintainers <root@localhost>"
-    CACHE STRING "Maintainer field of the Debian package")
-
-set(CPACK_PACKAGE_NAME lowtemplab)
+# The name and the maintainer (LAB_PACKAGE_CONTACT) come from packaging/CMakeLists.txt, which
+# also installs the package's licence, changelog and manual pages.
+set(CPACK_PACKAGE_NAME ${LAB_PACKAGE_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "analysis programs of a low-temperature physics laboratory")
 # The long description, one line of the package's control file per line.

@@ -4,16 +4,19 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <mutex>
 #include <utility>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/file.h>
@@ -84,16 +87,19 @@ mode_t NewFileMode() {
     return 0666 & ~mask;
 }
 
-// Temporaries being written, removed by the handler of SIGINT and SIGTERM before the signal
-// takes its usual course. Fixed storage, so that the handler touches nothing but these slots.
+// Temporaries being written, removed by the handler of the signals that end a process (an
+// interrupt, a termination request, the terminal hanging up, a write into a pipe nobody reads)
+// before the signal takes its usual course. Fixed storage, so that the handler touches nothing
+// but these slots.
 constexpr int kTemporarySlots = 64;
 struct TemporarySlot {
     std::atomic<int> state{0}; // 0 free, 1 being filled, 2 holds a temporary's path
     char path[PATH_MAX];
 };
 TemporarySlot gTemporaries[kTemporarySlots];
-constexpr int kCleanedSignals[2] = {SIGINT, SIGTERM};
-struct sigaction gActionBefore[2];
+constexpr int kCleanedSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
+constexpr int kCleanedCount = sizeof kCleanedSignals / sizeof kCleanedSignals[0];
+struct sigaction gActionBefore[kCleanedCount];
 std::once_flag gHandlersInstalled;
 // Groups of files being renamed over their targets, and handlers removing the temporaries. A
 // handler lets a group finish first, so that a signal never leaves part of a group replaced;
@@ -109,7 +115,10 @@ extern "C" void RemoveTemporariesOnSignal(int sig, siginfo_t* info, void* contex
     }
     for (TemporarySlot& s : gTemporaries)
         if (s.state.load(std::memory_order_acquire) == 2) ::unlink(s.path);
-    const struct sigaction& before = gActionBefore[sig == SIGINT ? 0 : 1];
+    int i = 0;
+    while (i < kCleanedCount - 1 && kCleanedSignals[i] != sig)
+        ++i;
+    const struct sigaction& before = gActionBefore[i];
     if (before.sa_flags & SA_SIGINFO) {
         before.sa_sigaction(sig, info, context);
     } else if (before.sa_handler == SIG_DFL) {
@@ -124,7 +133,14 @@ extern "C" void RemoveTemporariesOnSignal(int sig, siginfo_t* info, void* contex
 }
 
 void InstallSignalHandlers() {
-    for (int i = 0; i < 2; ++i) {
+    // A file growing past the process's size limit (RLIMIT_FSIZE) would end the process with
+    // SIGXFSZ, leaving the temporary behind; ignored, the write fails with EFBIG instead and is
+    // reported like any failed write. A handler the program set stays.
+    struct sigaction sizeLimit {};
+    if (::sigaction(SIGXFSZ, nullptr, &sizeLimit) == 0 && !(sizeLimit.sa_flags & SA_SIGINFO) &&
+        sizeLimit.sa_handler == SIG_DFL)
+        ::signal(SIGXFSZ, SIG_IGN);
+    for (int i = 0; i < kCleanedCount; ++i) {
         struct sigaction current {};
         if (::sigaction(kCleanedSignals[i], nullptr, &current) != 0) continue;
         // A signal the process was started to ignore stays ignored.
@@ -158,7 +174,7 @@ void UnregisterTemporary(int& slot) {
     slot = -1;
 }
 
-// SIGINT and SIGTERM held back on the calling thread while it lives.
+// The cleaned signals held back on the calling thread while it lives.
 class CleanedSignalsHeld {
   public:
     CleanedSignalsHeld() {
@@ -222,6 +238,57 @@ class FolderLocks {
   private:
     std::vector<int> fds_;
 };
+// Every temporary of a target is named "." + the target's name + "." + six random letters and
+// digits + ".tmp", beside the target; a name too long for that is cut.
+constexpr int kRandomLetters = 6;
+constexpr const char* kTemporarySuffix = ".tmp";
+// A temporary nobody holds the lock of counts as left behind only once it has not changed for
+// this long, for file systems whose locks do not reach the writers on other machines.
+constexpr std::time_t kStaleAfterSeconds = 10 * 60;
+
+// The part of the name of every temporary of target `name` before the random letters.
+std::string TemporaryStem(std::string name) {
+    const std::size_t around = 2 + kRandomLetters + std::strlen(kTemporarySuffix);
+    if (name.size() > NAME_MAX - around) name.resize(NAME_MAX - around);
+    return "." + name + ".";
+}
+
+bool IsTemporaryOf(std::string_view entry, std::string_view stem) {
+    const std::string_view suffix = kTemporarySuffix;
+    if (entry.size() != stem.size() + kRandomLetters + suffix.size() || !entry.starts_with(stem) ||
+        !entry.ends_with(suffix))
+        return false;
+    const std::string_view letters = entry.substr(stem.size(), kRandomLetters);
+    return std::all_of(letters.begin(), letters.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Removes the temporaries of a target that a writer left behind when it was killed outright
+// (SIGKILL, a power cut): those of our own user that nobody holds the lock of and that have not
+// changed for kStaleAfterSeconds. A running writer holds its lock from the moment the file is
+// made, so its temporary is never taken. Anything that cannot be looked at stays.
+void RemoveStaleTemporaries(const std::string& folder, const std::string& stem) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    const int dirFd = ::dirfd(dir);
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsTemporaryOf(entry->d_name, stem)) continue;
+        const int fd =
+            ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {
+        }, named{};
+        // Under the lock, the name must still be the file that was looked at.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            now - st.st_mtime >= kStaleAfterSeconds && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == st.st_dev &&
+            named.st_ino == st.st_ino)
+            (void)::unlinkat(dirFd, entry->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
 
 // Makes the rename itself durable; a folder that cannot be synced changes nothing written.
 void SyncFolder(const std::string& folder) {
@@ -265,19 +332,23 @@ AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {
         return;
     }
 
-    // A hidden name in the same folder, so that the rename stays within one file system; the
-    // name is cut where the target's own name is too long to take the suffix.
-    std::string name = NameOf(target_);
-    if (name.size() > NAME_MAX - 8) name.resize(NAME_MAX - 8);
-    std::string pattern = FolderOf(target_) + "/." + name + ".XXXXXX";
-    // The temporary is made and registered with SIGINT and SIGTERM held back, so that a signal
+    // A hidden name in the same folder, so that the rename stays within one file system.
+    const std::string folder = FolderOf(target_);
+    const std::string stem = TemporaryStem(NameOf(target_));
+    RemoveStaleTemporaries(folder, stem);
+    std::string pattern = folder + "/" + stem + std::string(kRandomLetters, 'X') + kTemporarySuffix;
+    // The temporary is made and registered with the cleaned signals held back, so that a signal
     // in between cannot leave it behind: it arrives once the handler knows the name.
     int fd = -1, madeErr = 0;
     {
         const CleanedSignalsHeld held;
-        fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        fd = ::mkostemps(pattern.data(), static_cast<int>(std::strlen(kTemporarySuffix)), O_CLOEXEC);
         madeErr = errno;
         if (fd >= 0) {
+            // Held for as long as the file is open (by this process or a child it forks), so
+            // that no later writer of the same target takes the temporary for a stale one.
+            // Where the file system has no locks the temporary is only ever removed for its age.
+            (void)::flock(fd, LOCK_EX | LOCK_NB);
             temp_ = pattern;
             slot_ = RegisterTemporary(temp_);
         }

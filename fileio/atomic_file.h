@@ -3,9 +3,15 @@
 //
 // The bytes go to a temporary file with a unique name (mkstemp) in the target's folder; only
 // once every write, the flush to the disk and the close have succeeded is the temporary renamed
-// over the target. A failure at any step (disk full, permission, a folder of the target's name)
-// removes the temporary and leaves the previous file of that name untouched, and so does an
-// interrupt or a termination request (SIGINT, SIGTERM) arriving while the file is written.
+// over the target. A failure at any step (disk full, permission, a folder of the target's name,
+// the process's file-size limit) removes the temporary and leaves the previous file of that
+// name untouched, and so does a signal that ends the process while the file is written (SIGINT,
+// SIGTERM, SIGHUP, SIGPIPE). SIGXFSZ is ignored from the first writer on, so that a file past
+// the size limit (RLIMIT_FSIZE) is a failed write ("File too large") instead of the end.
+//
+// The temporary is ".<name>.XXXXXX.tmp" beside the target, locked (flock) by its writer while
+// it is open. A process killed outright (SIGKILL) cannot remove it; the next writer of the same
+// target does, once nobody holds its lock and it has not changed for ten minutes.
 //
 // What the target is decides how it is written:
 //   - a regular file, or nothing yet: aside and renamed; an existing file keeps its mode (and,

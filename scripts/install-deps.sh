@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the programs and the tests need; only what is missing.
 # The install test validates the desktop entries and the AppStream metadata and renders the
-# icons and the manual page; the Debian package's dependencies are found by dpkg-shlibdeps
-# (dpkg-dev), which CPack drives with the help of file.
+# icons and the manual pages; the Debian package's dependencies are found by dpkg-shlibdeps
+# (dpkg-dev), which CPack drives with the help of file, and the package test checks the
+# package with lintian.
 set -euo pipefail
 
 packages=(
@@ -12,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-translations-l10n
   xvfb xauth python3 fonts-dejavu-core time
-  desktop-file-utils appstream librsvg2-bin groff-base dpkg-dev file
+  desktop-file-utils appstream librsvg2-bin groff-base dpkg-dev file lintian
   clang libclang-rt-dev
 )
 
@@ -40,4 +41,5 @@ fi
 
 echo "Installing: ${missing[*]}"
 "${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# sudo drops the caller's environment, so the setting travels on the command line through env.
+"${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

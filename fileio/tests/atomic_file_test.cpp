@@ -12,6 +12,8 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -257,27 +259,163 @@ TEST_F(AtomicFileTest, AGroupReplacesAllItsTargetsOrNone) {
     EXPECT_EQ(Names(), (std::set<std::string>{"head.txt", "table.txt"}));
 }
 
-TEST_F(AtomicFileTest, ATerminationWhileWritingLeavesNoTemporary) {
+// A signal that ends the process while a file is written: the temporary goes, the old file stays.
+TEST_F(AtomicFileTest, ASignalThatEndsTheWriterLeavesNoTemporary) {
+    struct Case {
+        const char* name;
+        int sig;
+        std::function<void()> cause; // in the writer, with its temporary open
+    };
+    const auto raised = [](int sig) { return [sig] { ::raise(sig); }; };
+    const Case cases[] = {
+        {"termination request", SIGTERM, raised(SIGTERM)},
+        {"interrupt", SIGINT, raised(SIGINT)},
+        {"terminal hung up", SIGHUP, raised(SIGHUP)},
+        {"broken pipe raised", SIGPIPE, raised(SIGPIPE)},
+        {"write into a pipe nobody reads", SIGPIPE,
+         [] {
+             int fds[2];
+             if (::pipe(fds) != 0) ::_exit(3);
+             ::close(fds[0]);
+             (void)!::write(fds[1], "x", 1);
+         }},
+    };
     const fs::path target = dir_ / "out.txt";
     lab::WriteFileAtomically(target.string(), "old");
-    for (const int sig : {SIGTERM, SIGINT}) {
-        SCOPED_TRACE(sig);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             lab::AtomicFileWriter w(target.string());
             w.Write(std::string(1 << 20, 'x'));
-            ::raise(sig);
+            c.cause();
             ::_exit(0); // not reached
         }
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         EXPECT_TRUE(WIFSIGNALED(status));
         if (WIFSIGNALED(status)) {
-            EXPECT_EQ(WTERMSIG(status), sig);
+            EXPECT_EQ(WTERMSIG(status), c.sig);
         }
         EXPECT_EQ(Read(target), "old");
         EXPECT_EQ(Names(), std::set<std::string>{"out.txt"});
+    }
+}
+
+// Past the process's file-size limit the write fails with the usual message instead of the
+// process ending with SIGXFSZ and leaving the temporary behind.
+TEST_F(AtomicFileTest, AFileSizeLimitIsAFailedWrite) {
+    const fs::path target = dir_ / "out.txt";
+    lab::WriteFileAtomically(target.string(), "old");
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(fds[0]);
+        const struct rlimit limit { 64 * 1024, 64 * 1024 };
+        std::string said = "no failure";
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) said = "no limit";
+        try {
+            lab::WriteFileAtomically(target.string(), std::string(1 << 20, 'x'));
+        } catch (const lab::PlatformError& e) {
+            said = e.text();
+        }
+        (void)!::write(fds[1], said.data(), said.size());
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string said;
+    char chunk[256];
+    for (ssize_t n; (n = ::read(fds[0], chunk, sizeof chunk)) > 0;)
+        said.append(chunk, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(said, "Cannot write file \"" + target.string() + "\". File too large");
+    EXPECT_EQ(Read(target), "old");
+    EXPECT_EQ(Names(), std::set<std::string>{"out.txt"});
+}
+
+// What a write of out.txt does with files beside it that look like its temporaries: it removes
+// those a writer left behind (nobody holds the lock, unchanged for long), and nothing else.
+TEST_F(AtomicFileTest, AWriteRemovesTheTemporariesLeftBehindOfItsTarget) {
+    const auto aged = [](const fs::path& p) {
+        const struct timespec times[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+        ::utimensat(AT_FDCWD, p.c_str(), times, AT_SYMLINK_NOFOLLOW);
+    };
+    const auto left = [&](const fs::path& p) {
+        std::ofstream(p) << "half";
+        aged(p);
+    };
+    std::vector<int> held; // descriptors holding a lock until the case is checked
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& dir)> prepare;
+        std::set<std::string> namesAfter;
+    };
+    const Case cases[] = {
+        {"left an hour ago", [&](const fs::path& d) { left(d / ".out.txt.a1B2c3.tmp"); }, {"out.txt"}},
+        {"of a writer killed outright",
+         [&](const fs::path& d) {
+             const pid_t child = ::fork();
+             if (child == 0) {
+                 lab::AtomicFileWriter w((d / "out.txt").string());
+                 w.Write("half");
+                 ::raise(SIGKILL);
+             }
+             int status = 0;
+             ::waitpid(child, &status, 0);
+             for (const auto& e : fs::directory_iterator(d))
+                 aged(e.path()); // as if found by a later run
+         },
+         {"out.txt"}},
+        {"just written",
+         [](const fs::path& d) { std::ofstream(d / ".out.txt.a1B2c3.tmp") << "half"; },
+         {"out.txt", ".out.txt.a1B2c3.tmp"}},
+        {"still locked by its writer",
+         [&](const fs::path& d) {
+             left(d / ".out.txt.a1B2c3.tmp");
+             const int fd = ::open((d / ".out.txt.a1B2c3.tmp").c_str(), O_RDONLY | O_CLOEXEC);
+             ::flock(fd, LOCK_EX);
+             held.push_back(fd);
+         },
+         {"out.txt", ".out.txt.a1B2c3.tmp"}},
+        {"of another target",
+         [&](const fs::path& d) {
+             left(d / ".other.txt.a1B2c3.tmp");
+             left(d / ".out.txt.a1B2c3.tmp.tmp");
+         },
+         {"out.txt", ".other.txt.a1B2c3.tmp", ".out.txt.a1B2c3.tmp.tmp"}},
+        {"not a temporary's name",
+         [&](const fs::path& d) {
+             left(d / ".out.txt.XXXXXX");
+             left(d / ".out.txt.a1-2c3.tmp");
+             left(d / "out.txt.a1B2c3.tmp");
+         },
+         {"out.txt", ".out.txt.XXXXXX", ".out.txt.a1-2c3.tmp", "out.txt.a1B2c3.tmp"}},
+        {"a folder or a link of that name",
+         [&](const fs::path& d) {
+             fs::create_directories(d / ".out.txt.a1B2c3.tmp");
+             fs::create_symlink("elsewhere", d / ".out.txt.d4E5f6.tmp");
+             aged(d / ".out.txt.a1B2c3.tmp");
+             aged(d / ".out.txt.d4E5f6.tmp");
+         },
+         {"out.txt", ".out.txt.a1B2c3.tmp", ".out.txt.d4E5f6.tmp"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        c.prepare(dir_);
+        lab::WriteFileAtomically((dir_ / "out.txt").string(), "new");
+        EXPECT_EQ(Read(dir_ / "out.txt"), "new");
+        EXPECT_EQ(Names(), c.namesAfter);
+        for (const int fd : held)
+            ::close(fd);
+        held.clear();
     }
 }
 

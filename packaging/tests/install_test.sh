@@ -4,10 +4,11 @@
 # entries and the AppStream metadata valid and pointing at installed programs and icons, and
 # the installed programs working when started from an empty folder, far from the build.
 #
-#   install_test.sh BUILD_DIR VERSION
+#   install_test.sh BUILD_DIR VERSION PACKAGE
 set -uo pipefail
 build=$1
 version=$2
+package=$3
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/lab-install-test.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -43,7 +44,7 @@ programs=(Pathscope pathscope-batch Ohmtherm Vaportherm)
 for p in "${programs[@]}"; do
     [ -x "$usr/bin/$p" ] || fail "bin/$p missing or not executable"
 done
-for f in share/pathscope/Jazyk.xls share/pathscope/sample_tracks.txt share/man/man1/pathscope-batch.1; do
+for f in share/pathscope/Jazyk.xls share/pathscope/sample_tracks.txt "share/doc/$package/copyright"; do
     [ -s "$usr/$f" ] || fail "$f missing or empty"
 done
 for id in "${ids[@]}"; do
@@ -52,10 +53,27 @@ for id in "${ids[@]}"; do
         [ -s "$usr/$f" ] || fail "$f missing or empty"
     done
 done
-man=$usr/share/man/man1/pathscope-batch.1
-grep -q "pathscope-batch $version" "$man" || fail "the manual page does not carry version $version"
-warnings=$(groff -ww -z -man -Tutf8 "$man" 2>&1)
-[ -z "$warnings" ] || fail "the manual page does not format cleanly: $warnings"
+
+# ---- manual pages, licence, changelog: compressed where Debian wants it, of this version ----
+for p in "${programs[@]}"; do
+    man=$usr/share/man/man1/$p.1.gz
+    if ! text=$(gzip -dc "$man" 2>/dev/null); then
+        fail "share/man/man1/$p.1.gz missing or no gzip file"
+        continue
+    fi
+    grep -q "$p $version" <<<"$text" || fail "the manual page of $p does not carry version $version"
+    warnings=$(groff -ww -z -man -Tutf8 <<<"$text" 2>&1)
+    [ -z "$warnings" ] || fail "the manual page of $p does not format cleanly: $warnings"
+done
+changelog=$usr/share/doc/$package/changelog.gz
+if top=$(gzip -dc "$changelog" 2>/dev/null | head -n 1); then
+    [ "$top" = "$package ($version) unstable; urgency=medium" ] ||
+        fail "the changelog's latest entry is '$top', not one of $package $version"
+else
+    fail "share/doc/$package/changelog.gz missing or no gzip file"
+fi
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
+    "$usr/share/doc/$package/copyright" 2>/dev/null || fail "the copyright file is not machine-readable"
 
 # ---- menu entries, icons and metadata -----------------------------------------------------
 for id in "${ids[@]}"; do
@@ -71,6 +89,8 @@ for id in "${ids[@]}"; do
     [ -f "$icon" ] && check rsvg-convert -w 48 -h 48 -o "$work/$id.png" "$icon"
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" 2>/dev/null ||
         fail "$id.metainfo.xml does not launch $id.desktop"
+    grep -q "<release version=\"$version\"" "$metainfo" 2>/dev/null ||
+        fail "$id.metainfo.xml names no release $version"
 done
 
 # ---- the installed programs, from an empty folder with settings of their own ----------------

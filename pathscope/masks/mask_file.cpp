@@ -1,6 +1,7 @@
 #include "pathscope/masks/mask_file.h"
 
 #include "fileio/atomic_file.h"
+#include "fileio/kept_file.h"
 
 #include <bit>
 #include <cerrno>
@@ -8,7 +9,6 @@
 #include <cstring>
 #include <memory>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace pathscope {
@@ -114,7 +114,7 @@ MaskLoadResult MasksFromBytes(MaskSet& masks, std::string_view bytes) {
 }
 
 MaskLoadResult LoadMasks(MaskSet& masks, const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = lab::OpenKeptFile(path);
     if (fd < 0) {
         const int err = errno;
         if (err == ENOENT) return Failed(masks, MaskFileState::Missing, kFileNotFound);

@@ -14,7 +14,8 @@
 // Point 3 of an active triangle is written as the closing copy of its point 0.
 //
 // A file longer than 4096 records loads its first 4096. A missing, unreadable or short file
-// loads nothing: every mask is left as start-up creates it (empty, LastShape -1).
+// loads nothing: every mask is left as start-up creates it (empty, LastShape -1). A name that
+// is no regular file (a FIFO, a folder, a device) is a missing file: the start never waits on it.
 
 #include "pathscope/masks/mask_model.h"
 
@@ -33,7 +34,7 @@ inline constexpr const char* kMaskFileName = "Masky.bit";
 // pass over in silence; a damaged one is always worth a message.
 enum class MaskFileState {
     Read,    // all 4096 records were read
-    Missing, // there is no file of that name: "File not found"
+    Missing, // there is no regular file of that name: "File not found"
     Damaged, // the file exists but is short ("Read beyond end of file") or cannot be read
 };
 

@@ -1,9 +1,24 @@
 #include "pathscope/texts/stored_settings.h"
 
+#include "fileio/kept_file.h"
 #include "numbers/number_text.h"
 #include "numbers/platform_error.h"
 
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
 namespace pathscope::texts {
+
+void LoadSettingsFile(TextTables& tables, const std::string& path) {
+    // The table reader opens the name again: between the two a regular file could only be
+    // swapped for something else on purpose.
+    const int fd = lab::OpenKeptFile(path);
+    if (fd < 0) throw lab::PlatformError("Cannot open file \"" + path + "\". " + std::strerror(errno));
+    ::close(fd);
+    tables[TextTables::SettingsTable].LoadFromFile(path);
+}
 
 StoredSettings ReadSettings(const TextTables& tables, const std::string& fileName) {
     const auto row = [&tables](int r) { return tables.ReadCell(TextTables::SettingsTable, 0, r); };

@@ -39,6 +39,12 @@ struct StoredSettings {
     std::string axisRepeatMin = "90";     // Edit22
 };
 
+// Loads the settings file at `path` into tables[SettingsTable] as TextTable::LoadFromFile does,
+// but only when a regular file has that name: a FIFO (whose opening waits for a writer), a
+// folder or a device there is a missing file, "Cannot open file \"<path>\". No such file or
+// directory", and nothing of it is read. Throws lab::PlatformError as LoadFromFile does.
+void LoadSettingsFile(TextTables& tables, const std::string& path);
+
 // Reads the settings from tables[SettingsTable], in the order start-up fills the controls:
 // row 0, rows 1-3 and 5-11, then row 4. A missing row gives an empty text (ReadCell shows
 // its message). Throws lab::PlatformError when row 0 is not a whole number ("'%s' is not a

@@ -13,14 +13,16 @@ std::string ResistorIndexMessage(int index) {
     return "chyba, i je " + std::to_string(index) + " ve funkci TForm1.fX";
 }
 
+std::string RefusedReadingsMessage(int index, int count) {
+    const std::string why =
+        index == kUncalibratedResistor ? std::string(kUncalibratedMessage) : ResistorIndexMessage(index);
+    return why + ". Počet nepřevedených hodnot: " + std::to_string(count);
+}
+
 std::string ConvertReading(const TCalibration& cal, int index, double xKiloOhm, char decimalSep,
                            TConversionRun& run) {
-    if (index == kUncalibratedResistor) {
-        run.messages.emplace_back(kUncalibratedMessage);
-        return kPlaceholderLine;
-    }
-    if (index < 0 || index >= kResistorCount) {
-        run.messages.push_back(ResistorIndexMessage(index));
+    if (index == kUncalibratedResistor || index < 0 || index >= kResistorCount) {
+        ++run.RefusedReadings;
         return kPlaceholderLine;
     }
     const double z = CheckedResult(NormalisedResistance(index, xKiloOhm));
@@ -57,6 +59,7 @@ TConversionRun RunConversion(const TCalibration& cal, const std::vector<std::str
             run.lines.emplace_back(kPlaceholderLine);
         }
     }
+    if (run.RefusedReadings > 0) run.messages.push_back(RefusedReadingsMessage(index, run.RefusedReadings));
     if (run.OutOfRangeSeen) run.messages.emplace_back(kOutOfRangeMessage);
     return run;
 }

@@ -1,10 +1,13 @@
 #include "thermometry/ohmtherm/resistor_file.h"
 
 #include "fileio/atomic_file.h"
+#include "fileio/kept_file.h"
 
+#include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <string_view>
+
+#include <unistd.h>
 
 namespace ohmtherm {
 
@@ -15,11 +18,19 @@ constexpr std::size_t kRecordSize = 4;
 } // namespace
 
 int RestoreResistorIndex(const std::filesystem::path& file) {
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) return 0;
+    const int fd = lab::OpenKeptFile(file.string());
+    if (fd < 0) return 0;
     unsigned char record[kRecordSize];
-    const std::size_t got = std::fread(record, 1, kRecordSize, f);
-    std::fclose(f);
+    std::size_t got = 0;
+    while (got < kRecordSize) {
+        const ssize_t n = ::read(fd, record + got, kRecordSize - got);
+        if (n > 0) {
+            got += static_cast<std::size_t>(n);
+        } else if (n == 0 || errno != EINTR) {
+            break;
+        }
+    }
+    ::close(fd);
     if (got != kRecordSize) return 0;
     const std::uint32_t bits = std::uint32_t(record[0]) | std::uint32_t(record[1]) << 8 |
                                std::uint32_t(record[2]) << 16 | std::uint32_t(record[3]) << 24;

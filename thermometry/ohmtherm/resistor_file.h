@@ -12,7 +12,8 @@ namespace ohmtherm {
 inline constexpr const char* kResistorFileName = "Rezistor.int";
 
 // The index stored in `file`; 0 ("I.A") when the file is missing, unreadable or shorter than one
-// record. Bytes after the first record are ignored. The value may lie outside 0..11 (the window
+// record, and when no regular file has that name (a FIFO, a folder, a device: the start never
+// waits on it). Bytes after the first record are ignored. The value may lie outside 0..11 (the window
 // then selects nothing).
 int RestoreResistorIndex(const std::filesystem::path& file);
 

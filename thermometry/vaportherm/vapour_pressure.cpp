@@ -61,6 +61,10 @@ double PressureInPa(double p, PressureUnit unit) {
     return thermometry::CheckedResult(p * 101325) / 760;
 }
 
+bool InScaleRange(double pPa) {
+    return pPa >= kScaleLowestPa && pPa <= kScaleHighestPa;
+}
+
 std::string LambdaText(char decimalSep) {
     return lab::FormatGeneral(LambdaSwitch, 15, 0, decimalSep) + " K";
 }
@@ -80,9 +84,14 @@ TVapourRun RunConversion(const TVapourCoefficients& coeff, const std::vector<std
         }
         try {
             p = PressureInPa(p, unit);
-            run.lines.push_back(p == 0
-                                    ? std::string(kZeroPressureLine)
-                                    : lab::FormatGeneral(VapourTemperature(coeff, p), 15, 0, mark.separator));
+            if (p == 0) {
+                run.lines.emplace_back(kNoTemperatureLine);
+                continue;
+            }
+            const double t = VapourTemperature(coeff, p);
+            if (!InScaleRange(p)) run.OutOfRangeSeen = true;
+            run.lines.push_back(t > 0 ? lab::FormatGeneral(t, 15, 0, mark.separator)
+                                      : std::string(kNoTemperatureLine));
         } catch (const lab::PlatformError& e) {
             run.error = e.text() + " ('" + text + "')";
             break;

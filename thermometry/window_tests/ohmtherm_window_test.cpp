@@ -93,13 +93,16 @@ class OhmthermWindowTest : public QObject {
         QTest::newRow("III.A, second column")
             << false << QStringLiteral("III.A") << QStringLiteral("2,2\t17\n")
             << QStringList{QStringLiteral("2.19578747942439\t0.0286108017919224")} << QStringList{};
-        QTest::newRow("I.C, one message per numeric line")
+        // However many readings were pasted, one box counts those the resistor refused.
+        QTest::newRow("I.C, one message for every numeric line")
             << false << QStringLiteral("I.C") << QStringLiteral("1,45\r\nabc\r\n1,5\r\n")
             << QStringList{kPlaceholder, kPlaceholder, kPlaceholder}
-            << QStringList{kUncalibrated, kUncalibrated};
+            << QStringList{kUncalibrated + QStringLiteral(". Počet nepřevedených hodnot: 2")};
         QTest::newRow("typed name matches no resistor")
-            << false << QStringLiteral("IV.A") << QStringLiteral("1,45\r\n") << QStringList{kPlaceholder}
-            << QStringList{QStringLiteral("chyba, i je -1 ve funkci TForm1.fX")};
+            << false << QStringLiteral("IV.A") << QStringLiteral("1,45\r\n1,5\r\n")
+            << QStringList{kPlaceholder, kPlaceholder}
+            << QStringList{
+                   QStringLiteral("chyba, i je -1 ve funkci TForm1.fX. Počet nepřevedených hodnot: 2")};
         QTest::newRow("empty input") << false << QStringLiteral("I.A") << QString() << QStringList{}
                                      << QStringList{};
     }

@@ -43,24 +43,34 @@ class VaporthermWindowTest : public QObject {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QStringList>("output"); // written with '.'
         QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("warned"); // of pressures outside the scale's range, after the error
         // Worked examples: 760 Torr ~ 4.2221 K, 10 Torr ~ 1.74358 K, 5000 Pa ~ 2.17342 K,
         // 1000 Pa ~ 1.66974 K; 15 digits from the independent evaluation in the conversion tests.
         QTest::newRow("Torr with zero")
             << false << QStringLiteral("760\r\n10\r\n0\r\n")
             << QStringList{QStringLiteral("4.22209854403962"), QStringLiteral("1.74358496381045"),
                            QStringLiteral("--")}
-            << QString();
+            << QString() << false;
         QTest::newRow("Pa, second column ignored")
             << true << QStringLiteral("5000\tx\r\n1000,0\r\n")
-            << QStringList{QStringLiteral("2.17342195363881"), QStringLiteral("1.6697395995933")}
-            << QString();
+            << QStringList{QStringLiteral("2.17342195363881"), QStringLiteral("1.6697395995933")} << QString()
+            << false;
         QTest::newRow("empty line stops the run")
             << false << QStringLiteral("760\r\n\r\n10\r\n") << QStringList{QStringLiteral("4.22209854403962")}
-            << QStringLiteral("'' is not a valid floating point value");
+            << QStringLiteral("'' is not a valid floating point value") << false;
         QTest::newRow("negative pressure stops the run")
             << false << QStringLiteral("10\r\n-5\r\n10\r\n")
             << QStringList{QStringLiteral("1.74358496381045")}
-            << QStringLiteral("Invalid floating point operation ('-5')");
+            << QStringLiteral("Invalid floating point operation ('-5')") << false;
+        // 0.1 Torr lies below the scale, 1e6 Torr so far above it that set 1 gives -163 K.
+        QTest::newRow("outside the scale's range")
+            << false << QStringLiteral("0,1\r\n1e6\r\n10\r\n")
+            << QStringList{QStringLiteral("0.984667675754233"), QStringLiteral("--"),
+                           QStringLiteral("1.74358496381045")}
+            << QString() << true;
+        QTest::newRow("outside the scale, then an error")
+            << false << QStringLiteral("0,1\r\nx\r\n") << QStringList{QStringLiteral("0.984667675754233")}
+            << QStringLiteral("'x' is not a valid floating point value") << true;
     }
 
     void convertsPastedColumn() {
@@ -68,18 +78,20 @@ class VaporthermWindowTest : public QObject {
         QFETCH(QString, pasted);
         QFETCH(QStringList, output);
         QFETCH(QString, error);
+        QFETCH(bool, warned);
         auto form = MakeForm();
         if (pascal) QVERIFY(ClickRadioItem(form.get(), "RadioGroup1Pa"));
         PasteAndConvert(form.get(), pasted);
 
         const QStringList expected = InSystemNotation(output);
         QCOMPARE(Memo2Lines(form.get()), expected);
-        if (error.isEmpty()) {
-            QCOMPARE(shown_.size(), 0);
-        } else {
-            QCOMPARE(shown_.size(), 1);
-            QCOMPARE(shown_[0].icon, QMessageBox::Critical);
-            QCOMPARE(shown_[0].text, error);
+        QList<Shown> messages;
+        if (!error.isEmpty()) messages.append({QMessageBox::Critical, error});
+        if (warned) messages.append({QMessageBox::NoIcon, QString::fromUtf8(vaportherm::kOutOfRangeMessage)});
+        QCOMPARE(shown_.size(), messages.size());
+        for (qsizetype i = 0; i < messages.size(); ++i) {
+            QCOMPARE(shown_[i].icon, messages[i].icon);
+            QCOMPARE(shown_[i].text, messages[i].text);
         }
 
         QCOMPARE(CopiedText(form.get()), ClipboardText(expected));

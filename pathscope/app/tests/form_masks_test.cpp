@@ -110,7 +110,8 @@ void MasksTest::startupMessages_data() {
     QTest::newRow("a short mask file")
         << true << 360448 - 88 << QStringList{atMaskFile("Read beyond end of file")};
     QTest::newRow("an empty mask file") << true << 0 << QStringList{atMaskFile("Read beyond end of file")};
-    QTest::newRow("a folder of its name") << true << -2 << QStringList{atMaskFile("Is a directory")};
+    // Only a regular file is read: a folder of its name is no mask file.
+    QTest::newRow("a folder of its name") << true << -2 << QStringList{atMaskFile("File not found")};
 }
 
 void MasksTest::startupMessages() {

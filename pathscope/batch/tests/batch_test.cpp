@@ -229,8 +229,9 @@ TEST_F(BatchMasks, AMaskFileThatCannotBeReadEndsTheRun) {
         {"missing", "--masks " + missing, 1, "pathscope-batch: " + missing + ": File not found\n"},
         {"short", "--masks " + shortFile_, 1,
          "pathscope-batch: " + shortFile_ + ": Read beyond end of file\n"},
+        // Only a regular file is read as masks: a folder is no mask file.
         {"folder", "--masks " + std::filesystem::temp_directory_path().string(), 1,
-         "pathscope-batch: " + std::filesystem::temp_directory_path().string() + ": Is a directory\n"},
+         "pathscope-batch: " + std::filesystem::temp_directory_path().string() + ": File not found\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
 #include "pathscope/masks/mask_file.h"
 
+#include "fileio/tests/stand_ins.h"
 #include "numbers/platform_error.h"
 
 #include <gtest/gtest.h>
@@ -277,8 +278,28 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Read beyond end of file"},
                       FailedLoad{"OneByteShort", kMaskFileBytes - 1, false, MaskFileState::Damaged,
                                  "Read beyond end of file"},
-                      FailedLoad{"AFolderOfThatName", 0, true, MaskFileState::Damaged, ""}),
+                      FailedLoad{"AFolderOfThatName", 0, true, MaskFileState::Missing, "File not found"}),
     [](const auto& info) { return info.param.name; });
+
+// A FIFO or a device in the file's place would make the start wait or read for ever; it is
+// taken for a missing file, so that a first start says nothing about it.
+TEST_F(MaskFileTest, NoRegularFileIsAMissingFileAtOnce) {
+    for (const lab::testing::StandIn& s : lab::testing::NotRegularFiles()) {
+        SCOPED_TRACE(s.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        s.make(path_);
+        EXPECT_EQ(lab::testing::ReadInChild([&] {
+                      auto masks = UsedMasks();
+                      const MaskLoadResult r = LoadMasks(*masks, path_);
+                      if (r.state != MaskFileState::Missing) return "not missing: " + r.message;
+                      return r.message == "File not found" && masks->at(3).LastShape == -1
+                                 ? std::string()
+                                 : "masks left as they were, or " + r.message;
+                  }),
+                  "");
+    }
+}
 
 TEST_F(MaskFileTest, AFailedSaveKeepsTheFileOfTheLastRunAndSaysWhy) {
     auto first = NewMasks();

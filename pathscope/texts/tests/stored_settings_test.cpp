@@ -1,11 +1,17 @@
 #include "pathscope/texts/stored_settings.h"
 
+#include "fileio/tests/stand_ins.h"
 #include "numbers/platform_error.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace pathscope::texts {
 namespace {
@@ -141,6 +147,45 @@ TEST(ReadSettings, ShortFileGivesEmptyValuesForTheMissingRows) {
     // Four lines: row 4 is missing too, and an empty text is no truth value.
     SettingsFixture four({"0", "1", "1", "20"}, '.');
     EXPECT_THROW(ReadSettings(four.tables), lab::PlatformError);
+}
+
+// The file is read at start-up: whatever stands under its name, the window must open. Only a
+// regular file is read; anything else is reported as a missing file is.
+TEST(LoadSettingsFile, OnlyARegularFileIsReadAndNothingWaits) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("settings_file_test_" + std::to_string(::getpid()));
+    const fs::path file = dir / "Posledni.TXT";
+    const std::string missing = "Cannot open file \"" + file.string() + "\". " + std::strerror(ENOENT);
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        std::string outcome; // the message, or "language N" when read
+    };
+    std::vector<Case> cases = {
+        {"regular file", [](const fs::path& at) { std::ofstream(at) << "2\r\n1,5\r\n"; }, "language 2"},
+        {"missing", [](const fs::path&) {}, missing},
+    };
+    for (const lab::testing::StandIn& s : lab::testing::NotRegularFiles())
+        cases.push_back({s.name, s.make, missing});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.make(file);
+        EXPECT_EQ(lab::testing::ReadInChild([&] {
+                      SettingsFixture f({"1"}, '.');
+                      try {
+                          LoadSettingsFile(f.tables, file.string());
+                          return "language " + f.tables.ReadCell(TextTables::SettingsTable, 0, 0);
+                      } catch (const lab::PlatformError& e) {
+                          // A failed load leaves the table as it was.
+                          return e.text() +
+                                 (f.tables[TextTables::SettingsTable].size() == 1 ? "" : " (table changed)");
+                      }
+                  }),
+                  c.outcome);
+    }
+    fs::remove_all(dir);
 }
 
 } // namespace

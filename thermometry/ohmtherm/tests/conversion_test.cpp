@@ -135,27 +135,33 @@ void PrintTo(const RunCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-const std::string kIndexMinusOne = ResistorIndexMessage(-1);
-
 const RunCase kRunCases[] = {
     {"empty_input", kPointMark, 0, {}, {}, {}},
     {"empty_line_in_middle", kPointMark, 0, {"1.45", "", "1.5"}, {false, true, false}, {}},
     {"text_line", kCommaMark, 0, {"abc", "1,45"}, {true, false}, {}},
     {"no_thousands_separator", kCommaMark, 0, {"1.234,5"}, {true}, {}},
     {"no_thousands_separator_point", kPointMark, 0, {"1.234,5"}, {true}, {}},
-    {"uncalibrated_message_per_numeric_line",
+    // One message for all the numeric lines the resistor refuses, counting them; lines that are
+    // no number are not counted.
+    {"uncalibrated_one_message_counting_numeric_lines",
      kCommaMark,
      kUncalibratedResistor,
      {"1,45", "abc", "1,5", "1,6", ""},
      {true, true, true, true, true},
-     {kUncalibratedMessage, kUncalibratedMessage, kUncalibratedMessage}},
+     {"Chyba, rezistor I.C je nekalibrovaný. Počet nepřevedených hodnot: 3"}},
+    {"uncalibrated_no_numeric_line", kCommaMark, kUncalibratedResistor, {"abc", ""}, {true, true}, {}},
     {"no_resistor_selected",
      kPointMark,
      -1,
      {"1.45", "x", "1.5"},
      {true, true, true},
-     {kIndexMinusOne, kIndexMinusOne}},
-    {"typed_name_matches_none", kPointMark, 12, {"1.45"}, {true}, {"chyba, i je 12 ve funkci TForm1.fX"}},
+     {"chyba, i je -1 ve funkci TForm1.fX. Počet nepřevedených hodnot: 2"}},
+    {"typed_name_matches_none",
+     kPointMark,
+     12,
+     {"1.45"},
+     {true},
+     {"chyba, i je 12 ve funkci TForm1.fX. Počet nepřevedených hodnot: 1"}},
     {"warning_once_per_run",
      kPointMark,
      0,

@@ -1,5 +1,6 @@
 #include "thermometry/ohmtherm/resistor_file.h"
 
+#include "fileio/tests/stand_ins.h"
 #include "numbers/platform_error.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,22 @@ TEST_F(ResistorFileTest, MissingOrShortFileSelectsFirstResistor) {
         EXPECT_EQ(RestoreResistorIndex(file_), 0);
     }
     EXPECT_EQ(RestoreResistorIndex(dir_), 0); // a folder is no record
+}
+
+// A FIFO in its place would make the start wait for a writer for ever; the window opens with
+// "I.A" as without the file.
+TEST_F(ResistorFileTest, NoRegularFileSelectsFirstResistorAtOnce) {
+    for (const lab::testing::StandIn& s : lab::testing::NotRegularFiles()) {
+        SCOPED_TRACE(s.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        s.make(file_);
+        EXPECT_EQ(lab::testing::ReadInChild([&] {
+                      const int index = RestoreResistorIndex(file_);
+                      return index == 0 ? std::string() : "index " + std::to_string(index);
+                  }),
+                  "");
+    }
 }
 
 TEST_F(ResistorFileTest, StoreFailureIsReported) {

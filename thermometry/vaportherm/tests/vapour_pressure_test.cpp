@@ -27,7 +27,8 @@ struct PressureCase {
     const char* name;
     const char* line;
     PressureUnit unit;
-    double t; // kelvin; 0 where the output is "--"
+    double t;     // kelvin; 0 where the output is "--"
+    bool outside; // of the scale's range, 114.734 Pa to 196016.5 Pa: the run warns
 };
 
 void PrintTo(const PressureCase& c, std::ostream* os) {
@@ -41,20 +42,27 @@ void PrintTo(const PressureCase& c, std::ostream* os) {
 // A5 = 0.001826: with 0.001823 the 760 Torr value would be 4.2220982083 K and 5042 Pa
 // 2.1768173243 K, both far outside the tolerance.
 const PressureCase kPressureCases[] = {
-    {"normal_boiling_point_torr", "760", PressureUnit::Torr, 4.2220985440396159},
-    {"normal_boiling_point_pa", "101325", PressureUnit::Pa, 4.2220985440396159},
-    {"ten_torr", "10", PressureUnit::Torr, 1.7435849638104486},
-    {"thousand_pa", "1000", PressureUnit::Pa, 1.6697395995932971},
-    {"thousand_pa_exponent_comma", "1,0E3", PressureUnit::Pa, 1.6697395995932971},
-    {"five_thousand_pa", "5000", PressureUnit::Pa, 2.1734219536388082},
-    {"second_column_ignored", "5000\tnot a number", PressureUnit::Pa, 2.1734219536388082},
-    {"just_below_lambda_set_0", "5041", PressureUnit::Pa, 2.176734300597075},
-    {"just_above_lambda_set_1", "5042", PressureUnit::Pa, 2.1768151929126276},
-    {"below_scale_range", "0.1", PressureUnit::Torr, 0.9846676757542332},
-    {"below_scale_range_comma", "0,1", PressureUnit::Torr, 0.9846676757542332},
-    {"above_scale_range", "300 000", PressureUnit::Pa, 5.5821967559675487},
-    {"zero", "0", PressureUnit::Pa, 0},
-    {"zero_torr_with_fraction", "0,000", PressureUnit::Torr, 0},
+    {"normal_boiling_point_torr", "760", PressureUnit::Torr, 4.2220985440396159, false},
+    {"normal_boiling_point_pa", "101325", PressureUnit::Pa, 4.2220985440396159, false},
+    {"ten_torr", "10", PressureUnit::Torr, 1.7435849638104486, false},
+    {"thousand_pa", "1000", PressureUnit::Pa, 1.6697395995932971, false},
+    {"thousand_pa_exponent_comma", "1,0E3", PressureUnit::Pa, 1.6697395995932971, false},
+    {"five_thousand_pa", "5000", PressureUnit::Pa, 2.1734219536388082, false},
+    {"second_column_ignored", "5000\tnot a number", PressureUnit::Pa, 2.1734219536388082, false},
+    {"just_below_lambda_set_0", "5041", PressureUnit::Pa, 2.176734300597075, false},
+    {"just_above_lambda_set_1", "5042", PressureUnit::Pa, 2.1768151929126276, false},
+    // The ends of the scale, 1.25 K and 5.0 K, lie at 114.734 Pa and 196016.5 Pa.
+    {"just_inside_lowest_end", "114.735", PressureUnit::Pa, 1.250000872277398, false},
+    {"just_outside_lowest_end", "114.734", PressureUnit::Pa, 1.2499995513753646, true},
+    {"just_inside_highest_end", "196016", PressureUnit::Pa, 4.9999964754368165, false},
+    {"just_outside_highest_end", "196017", PressureUnit::Pa, 5.000003089673007, true},
+    {"below_scale_range", "0.1", PressureUnit::Torr, 0.9846676757542332, true},
+    {"below_scale_range_comma", "0,1", PressureUnit::Torr, 0.9846676757542332, true},
+    {"above_scale_range", "300 000", PressureUnit::Pa, 5.5821967559675487, true},
+    // Set 1 there gives -163.263 K: no temperature, and the warning.
+    {"below_absolute_zero", "1e6", PressureUnit::Torr, 0, true},
+    {"zero", "0", PressureUnit::Pa, 0, false},
+    {"zero_torr_with_fraction", "0,000", PressureUnit::Torr, 0, false},
 };
 
 class PressureTest : public ::testing::TestWithParam<PressureCase> {};
@@ -65,9 +73,10 @@ TEST_P(PressureTest, ConvertsInBothDecimalModes) {
         SCOPED_TRACE(std::string("system separator ") + mark.separator);
         const TVapourRun run = RunConversion(Coefficients(mark), {c.line}, c.unit, mark);
         EXPECT_EQ(run.error, "");
+        EXPECT_EQ(run.OutOfRangeSeen, c.outside);
         ASSERT_EQ(run.lines.size(), 1u);
         if (c.t == 0) {
-            EXPECT_EQ(run.lines[0], kZeroPressureLine);
+            EXPECT_EQ(run.lines[0], kNoTemperatureLine);
             continue;
         }
         // Reading back with the system's separator also checks that the output uses it.
@@ -78,6 +87,14 @@ TEST_P(PressureTest, ConvertsInBothDecimalModes) {
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, PressureTest, ::testing::ValuesIn(kPressureCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(VapourTemperatureTest, TheRangesEndsAreTheScalesEnds) {
+    const TVapourCoefficients coeff = Coefficients(kPointMark);
+    EXPECT_NEAR(VapourTemperature(coeff, kScaleLowestPa), 1.25, 1e-12);
+    EXPECT_NEAR(VapourTemperature(coeff, kScaleHighestPa), 5.0, 1e-12);
+    EXPECT_TRUE(InScaleRange(kScaleLowestPa));
+    EXPECT_TRUE(InScaleRange(kScaleHighestPa));
+}
 
 TEST(VapourTemperatureTest, LogarithmFaultsAreErrors) {
     const TVapourCoefficients coeff = Coefficients(kPointMark);

@@ -89,6 +89,8 @@ void TForm1::Button1Click() {
         coefficients_, thermometry::SplitLines(Memo1->toPlainText().toStdString()), unit, mark_);
     Memo2->setPlainText(JoinForMemo(run.lines));
     if (!run.error.empty()) ShowMessage(QMessageBox::Critical, QString::fromStdString(run.error));
+    // As in Ohmtherm: the temperatures stand, and one warning says that some lie outside the scale.
+    if (run.OutOfRangeSeen) ShowMessage(QMessageBox::NoIcon, QString::fromUtf8(kOutOfRangeMessage));
 }
 
 void TForm1::Button2Click() {

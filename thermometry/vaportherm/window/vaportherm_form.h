@@ -5,7 +5,8 @@
 // Memo1 takes the pressures (Torr or Pa, RadioGroup1), Memo2 shows one temperature per line,
 // Button1 converts, Button2 copies Memo2 to the clipboard, Memo3 shows the coefficients (read
 // once, at start-up). A run stops at the first line it cannot convert, keeps the lines before
-// and shows the error. Messages go through a replaceable sink so that tests never block on a
+// and shows the error; a run that converted a pressure outside the scale's range ends with one
+// warning. Messages go through a replaceable sink so that tests never block on a
 // modal box.
 
 #include "thermometry/common/column_reader.h"
