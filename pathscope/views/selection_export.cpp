@@ -191,9 +191,7 @@ SelectionExportResult ExportSelection(const SelectionExportInput& in, const std:
     result.headerPath = ExportPath(folder, base + "_HEAD.TXT");
     result.dataPath = ExportPath(folder, base + ".TXT");
 
-    // Both files are complete aside before either replaces its old file; then the header and
-    // the data, under the folder's lock, so that another export into the folder cannot put its
-    // header beside this data.
+    // Both files are complete aside before either replaces its old file, the data first.
     lab::AtomicFileWriter data(result.dataPath);
     data.Write(HeaderLine(kSelectionColumns));
     data.Write(kLineEnd);
@@ -201,7 +199,8 @@ SelectionExportResult ExportSelection(const SelectionExportInput& in, const std:
                         [&data](std::string_view text) { data.Write(text); });
     lab::AtomicFileWriter head(result.headerPath);
     head.Write(JoinLines(header));
-    lab::CommitTogether({&head, &data});
+    data.Commit();
+    head.Commit();
     return result;
 }
 
