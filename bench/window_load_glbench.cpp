@@ -54,7 +54,7 @@ struct Window {
         load->click();
         form->repaint();
         QApplication::processEvents();
-        if (messages.isEmpty() && form->FileLoaded()) return true;
+        if (messages.isEmpty() && form->Session().FileLoaded()) return true;
         state.SkipWithError(("the file was not loaded: " + messages.join(' ')).toStdString().c_str());
         return false;
     }

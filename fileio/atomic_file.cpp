@@ -2,6 +2,7 @@
 
 #include "numbers/platform_error.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -11,9 +12,11 @@
 #include <fstream>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,8 +95,18 @@ TemporarySlot gTemporaries[kTemporarySlots];
 constexpr int kCleanedSignals[2] = {SIGINT, SIGTERM};
 struct sigaction gActionBefore[2];
 std::once_flag gHandlersInstalled;
+// Groups of files being renamed over their targets, and handlers removing the temporaries. A
+// handler lets a group finish first, so that a signal never leaves part of a group replaced;
+// a group is not begun while a handler is at work. (Each side announces itself before it looks
+// at the other, so at least one of them sees the other.)
+std::atomic<int> gGroupsReplacing{0};
+std::atomic<int> gHandlersRemoving{0};
 
 extern "C" void RemoveTemporariesOnSignal(int sig, siginfo_t* info, void* context) {
+    gHandlersRemoving.fetch_add(1);
+    // The thread renaming a group holds these signals off, so it is never this one.
+    while (gGroupsReplacing.load() != 0) {
+    }
     for (TemporarySlot& s : gTemporaries)
         if (s.state.load(std::memory_order_acquire) == 2) ::unlink(s.path);
     const struct sigaction& before = gActionBefore[sig == SIGINT ? 0 : 1];
@@ -107,6 +120,7 @@ extern "C" void RemoveTemporariesOnSignal(int sig, siginfo_t* info, void* contex
     } else if (before.sa_handler != SIG_IGN) {
         before.sa_handler(sig);
     }
+    gHandlersRemoving.fetch_sub(1);
 }
 
 void InstallSignalHandlers() {
@@ -143,6 +157,71 @@ void UnregisterTemporary(int& slot) {
     if (slot >= 0) gTemporaries[slot].state.store(0, std::memory_order_release);
     slot = -1;
 }
+
+// SIGINT and SIGTERM held back on the calling thread while it lives.
+class CleanedSignalsHeld {
+  public:
+    CleanedSignalsHeld() {
+        std::call_once(gHandlersInstalled, InstallSignalHandlers);
+        sigset_t cleaned;
+        sigemptyset(&cleaned);
+        for (const int sig : kCleanedSignals)
+            sigaddset(&cleaned, sig);
+        pthread_sigmask(SIG_BLOCK, &cleaned, &before_);
+    }
+    ~CleanedSignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+    CleanedSignalsHeld(const CleanedSignalsHeld&) = delete;
+    CleanedSignalsHeld& operator=(const CleanedSignalsHeld&) = delete;
+
+  private:
+    sigset_t before_;
+};
+
+// Exclusive locks on folders, each taken once however its path is written, in the order of
+// their device and inode numbers, so that groups into the same folders never wait for each
+// other in a circle. A folder that cannot be opened or locked is left unlocked. Closing a
+// folder releases its lock.
+class FolderLocks {
+  public:
+    explicit FolderLocks(const std::vector<std::string>& folders) {
+        struct Folder {
+            int fd;
+            dev_t dev;
+            ino_t ino;
+        };
+        std::vector<Folder> open;
+        for (const std::string& f : folders) {
+            const int fd = ::open(f.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd < 0) continue;
+            struct stat st {};
+            bool seen = ::fstat(fd, &st) != 0;
+            for (const Folder& o : open)
+                seen = seen || (o.dev == st.st_dev && o.ino == st.st_ino);
+            if (seen) {
+                ::close(fd);
+                continue;
+            }
+            open.push_back({fd, st.st_dev, st.st_ino});
+        }
+        std::sort(open.begin(), open.end(), [](const Folder& a, const Folder& b) {
+            return a.dev != b.dev ? a.dev < b.dev : a.ino < b.ino;
+        });
+        for (const Folder& o : open) {
+            fds_.push_back(o.fd);
+            while (::flock(o.fd, LOCK_EX) != 0 && errno == EINTR) {
+            }
+        }
+    }
+    ~FolderLocks() {
+        for (const int fd : fds_)
+            ::close(fd);
+    }
+    FolderLocks(const FolderLocks&) = delete;
+    FolderLocks& operator=(const FolderLocks&) = delete;
+
+  private:
+    std::vector<int> fds_;
+};
 
 // Makes the rename itself durable; a folder that cannot be synced changes nothing written.
 void SyncFolder(const std::string& folder) {
@@ -193,19 +272,16 @@ AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {
     std::string pattern = FolderOf(target_) + "/." + name + ".XXXXXX";
     // The temporary is made and registered with SIGINT and SIGTERM held back, so that a signal
     // in between cannot leave it behind: it arrives once the handler knows the name.
-    std::call_once(gHandlersInstalled, InstallSignalHandlers);
-    sigset_t cleaned, mask;
-    sigemptyset(&cleaned);
-    for (const int sig : kCleanedSignals)
-        sigaddset(&cleaned, sig);
-    pthread_sigmask(SIG_BLOCK, &cleaned, &mask);
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    const int madeErr = errno;
-    if (fd >= 0) {
-        temp_ = pattern;
-        slot_ = RegisterTemporary(temp_);
+    int fd = -1, madeErr = 0;
+    {
+        const CleanedSignalsHeld held;
+        fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        madeErr = errno;
+        if (fd >= 0) {
+            temp_ = pattern;
+            slot_ = RegisterTemporary(temp_);
+        }
     }
-    pthread_sigmask(SIG_SETMASK, &mask, nullptr);
     if (fd < 0) Fail("create", madeErr);
     // mkstemp makes the file readable by its owner only: a replaced file keeps its own mode,
     // owner and group, a new file gets the usual mode.
@@ -252,7 +328,7 @@ void AtomicFileWriter::Write(std::string_view bytes) {
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) FailWrite(errno);
 }
 
-void AtomicFileWriter::Commit() {
+void AtomicFileWriter::Finish() {
     if (!file_) FailWrite(EBADF);
     if (std::fflush(file_) != 0) FailWrite(errno);
     // A write made through stream() that failed left the error flag behind.
@@ -263,12 +339,54 @@ void AtomicFileWriter::Commit() {
         if (std::fclose(f) != 0) FailWrite(errno);
     }
     file_ = nullptr;
-    if (!temp_.empty()) {
-        if (std::rename(temp_.c_str(), target_.c_str()) != 0) FailWrite(errno);
-        temp_.clear();
-        UnregisterTemporary(slot_);
-        SyncFolder(FolderOf(target_));
+}
+
+int AtomicFileWriter::Replace() noexcept {
+    if (temp_.empty()) return 0;
+    if (std::rename(temp_.c_str(), target_.c_str()) != 0) return errno;
+    temp_.clear();
+    UnregisterTemporary(slot_);
+    return 0;
+}
+
+void AtomicFileWriter::Commit() {
+    Finish();
+    const bool aside = !inPlace();
+    if (const int err = Replace()) FailWrite(err);
+    if (aside) SyncFolder(FolderOf(target_));
+}
+
+void CommitTogether(std::initializer_list<AtomicFileWriter*> writers) {
+    if (writers.size() == 0) return;
+    for (AtomicFileWriter* w : writers)
+        w->Finish();
+    std::vector<std::string> folders;
+    for (const AtomicFileWriter* w : writers)
+        if (!w->inPlace()) folders.push_back(FolderOf(w->target_));
+    AtomicFileWriter* failed = nullptr;
+    int err = 0;
+    {
+        const FolderLocks locks(folders);
+        const CleanedSignalsHeld held;
+        // While a handler may be waiting for the renames, nothing here takes memory or throws.
+        struct Replacing {
+            Replacing() { gGroupsReplacing.fetch_add(1); }
+            ~Replacing() { gGroupsReplacing.fetch_sub(1); }
+        } replacing;
+        // A handler that came before removes the temporaries: the group is given up whole. One
+        // that comes later waits until every target is replaced.
+        if (gHandlersRemoving.load() != 0) {
+            failed = *writers.begin();
+            err = EINTR;
+        }
+        for (AtomicFileWriter* w : writers) {
+            if (failed) break;
+            if ((err = w->Replace()) != 0) failed = w;
+        }
     }
+    if (failed) failed->FailWrite(err);
+    for (const std::string& f : folders)
+        SyncFolder(f);
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {

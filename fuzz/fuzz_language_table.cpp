@@ -3,7 +3,7 @@
 //
 // Checks: every row the program reads gives a text; a row beyond the table shows the
 // missing-row message exactly once per read, never a second lookup of its own.
-#include "pathscope/app/model/language_steps.h"
+#include "pathscope/texts/language_steps.h"
 #include "pathscope/core/text_table.h"
 
 #include <cstdint>
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t rows = tables[TextTables::LangTable].size();
     const int language = size > 0 ? (data[0] >> 1) % 3 : 0;
     tables.LanguageIndex = language;
-    for (const pathscope::app::LanguageStep& step : pathscope::app::kLanguageSteps) {
+    for (const pathscope::texts::LanguageStep& step : pathscope::texts::kLanguageSteps) {
         if (step.row < 0) continue;
         const int before = messages;
         const std::string text = tables.LangTextIn(language, step.row);

@@ -4,7 +4,7 @@
 // as the twelve lines of the file and read again, is the same (a run without changes writes
 // back what it read); a missing line shows the missing-row message and nothing else fails.
 #include "numbers/platform_error.h"
-#include "pathscope/app/model/stored_settings.h"
+#include "pathscope/texts/stored_settings.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -16,7 +16,7 @@ void Check(bool ok) {
     if (!ok) std::abort();
 }
 
-bool Same(const pathscope::app::StoredSettings& a, const pathscope::app::StoredSettings& b) {
+bool Same(const pathscope::texts::StoredSettings& a, const pathscope::texts::StoredSettings& b) {
     return a.language == b.language && a.scale == b.scale && a.frameInterval == b.frameInterval &&
            a.binCount == b.binCount && a.turnAxes == b.turnAxes && a.offsetX == b.offsetX &&
            a.offsetY == b.offsetY && a.straightLineRadius == b.straightLineRadius &&
@@ -35,9 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tables.ShowMessage = [&](const std::string&) { ++messages; };
     tables[TextTables::SettingsTable].LoadFromText(
         pathscope::DecodeFileText(std::string(reinterpret_cast<const char*>(data + 1), size - 1)));
-    pathscope::app::StoredSettings read;
+    pathscope::texts::StoredSettings read;
     try {
-        read = pathscope::app::ReadSettings(tables, "Posledni.TXT");
+        read = pathscope::texts::ReadSettings(tables, "Posledni.TXT");
     } catch (const lab::PlatformError& e) {
         Check(e.file() == "Posledni.TXT" && (e.line() == 1 || e.line() == 5));
         return 0;
@@ -47,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     TextTables again;
     again.DecimalSep = tables.DecimalSep;
-    for (const std::string& line : pathscope::app::SettingsLines(read))
+    for (const std::string& line : pathscope::texts::SettingsLines(read))
         again[TextTables::SettingsTable].Add(line);
-    Check(Same(pathscope::app::ReadSettings(again, "Posledni.TXT"), read));
+    Check(Same(pathscope::texts::ReadSettings(again, "Posledni.TXT"), read));
     return 0;
 }

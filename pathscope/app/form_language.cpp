@@ -1,31 +1,34 @@
-// TForm1: the language table's texts on the window.
+// TForm1: the language table's texts on the window, and the quantity lists that name what the
+// tables hold.
 
 #include "pathscope/app/form1.h"
 
-#include "pathscope/app/model/language_steps.h"
-#include "pathscope/app/radio_group.h"
+#include "pathscope/app/window_controllers.h"
+#include "pathscope/app/panels/quantity_panel.h"
+#include "pathscope/app/panels/settings_panel.h"
+#include "pathscope/core/track_table.h"
+#include "pathscope/post/radii.h"
 #include "pathscope/select/ui/filter_panel.h"
+#include "pathscope/texts/language_steps.h"
 #include "pathscope/views/ui/correlation_panel.h"
+#include "pathscope/widgets/radio_group.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
-#include <QPushButton>
 
 namespace pathscope::app {
 
-std::string TForm1::LangText(int row) const {
-    // Without a language table there is nothing to read and nothing to complain about again:
-    // start-up has reported the missing file once.
-    if (Tables[TextTables::LangTable].empty()) return {};
-    return Tables.LangText(row);
-}
+namespace {
 
-void TForm1::SetCaption(const QString& control, const QString& text) {
-    QWidget* w = findChild<QWidget*>(control);
+// The quantity items that name column 15 and its error column 30.
+constexpr int kRadiusItem = col::AbsA3D - col::FirstQuantity;
+constexpr int kRadiusErrorItem = col::FirstError + (col::AbsA3D - col::M0) - col::FirstQuantity;
+
+void SetCaption(QWidget& window, const QString& control, const QString& text) {
+    QWidget* w = window.findChild<QWidget*>(control);
     if (auto* b = qobject_cast<QAbstractButton*>(w))
         b->setText(text);
     else if (auto* l = qobject_cast<QLabel*>(w))
@@ -33,6 +36,17 @@ void TForm1::SetCaption(const QString& control, const QString& text) {
     else if (auto* g = qobject_cast<QGroupBox*>(w))
         g->setTitle(text);
 }
+
+// `names` with columns 15 and 30 named for what they hold in table `id`.
+QStringList NamedFor(QStringList names, const TrackSession& session, TableId id) {
+    if (session.HoldsRadii(id)) {
+        names[kRadiusItem] = QString::fromLatin1(kRadiusLabel);
+        names[kRadiusErrorItem] = QString::fromLatin1(kRadiusErrorLabel);
+    }
+    return names;
+}
+
+} // namespace
 
 void TForm1::TranslateToolkitDialogs(int language) {
     // The toolkit's own texts (dialog buttons) in the language of the window: Czech and Italian
@@ -42,79 +56,85 @@ void TForm1::TranslateToolkitDialogs(int language) {
     toolkitLanguage_ = language;
     QCoreApplication::removeTranslator(&toolkitTranslator_);
     const char* name = language >= 0 && language < 3 ? kToolkitTranslations[language] : nullptr;
-    if (name && toolkitTranslator_.load(QString::fromLatin1(name),
-                                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (name &&
+        toolkitTranslator_.load(QString::fromLatin1(name), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&toolkitTranslator_);
+}
+
+void TForm1::ShowQuantityNames() {
+    const QStringList view = NamedFor(quantityNames_, session_, session_.Selectors().View);
+    for (int k = 0; k < static_cast<int>(view.size()); ++k)
+        quantityPanel_->SetItemText(k, view[k]);
+    Panel4->SetQuantityNames(view);
+    Panel2->SetQuantityNames(NamedFor(quantityNames_, session_, session_.Selectors().CorrY));
+    Panel2->SetQuantityEnabled(quantityPanel_->QuantityEnabled());
 }
 
 void TForm1::ApplyLanguage(int language) {
     TranslateToolkitDialogs(language);
-    if (Tables[TextTables::LangTable].empty()) {
+    if (!texts_.HasLanguageTable()) {
         // The form's own texts stay.
-        setWindowTitle(openDialogFileName_.isEmpty() ? QStringLiteral("Pathscope")
-                                                     : QStringLiteral("Pathscope ") + openDialogFileName_);
+        setWindowTitle(context_->WindowCaption());
         return;
     }
-    const auto row = [&](int r) { return QString::fromStdString(Tables.LangTextIn(language, r)); };
-    // While column 15 and its error column hold radii, the table names them as "abs(a)@3D" in
-    // the new language (the error items from their quantities' names), and the radius names go
-    // back on afterwards; the new names wait for the next file.
-    const bool radii = RestoreRadiusItemNames();
+    const auto row = [&](int r) { return QString::fromStdString(texts_.Tables().LangTextIn(language, r)); };
+    // The language's names go on the quantity items as the table gives them; columns 15 and 30
+    // are named for what they hold afterwards.
+    for (int k = 0; k < static_cast<int>(quantityNames_.size()); ++k)
+        quantityPanel_->SetItemText(k, quantityNames_[k]);
     QString errorPrefix;
-    for (const LanguageStep& step : kLanguageSteps) {
-        const QString control =
-            QString::fromLatin1(step.control.data(), static_cast<qsizetype>(step.control.size()));
+    for (const texts::LanguageStep& step : texts::kLanguageSteps) {
+        const QString control = QString::fromLatin1(step.control.data(), static_cast<qsizetype>(step.control.size()));
         switch (step.action) {
-        case LanguageAction::WindowCaption:
-            setWindowTitle(row(step.row) + QLatin1Char(' ') + openDialogFileName_);
+        case texts::LanguageAction::WindowCaption:
+            setWindowTitle(row(step.row) + QLatin1Char(' ') + state_.fileName);
             break;
-        case LanguageAction::Text:
-            SetCaption(control, row(step.row));
+        case texts::LanguageAction::Text:
+            SetCaption(*this, control, row(step.row));
             break;
-        case LanguageAction::Item:
-            if (auto* g = findChild<RadioGroup*>(control)) g->SetItemText(step.item, row(step.row));
+        case texts::LanguageAction::Item:
+            if (control == QLatin1String("RadioGroup2"))
+                quantityPanel_->SetItemText(step.item, row(step.row));
+            else if (auto* g = findChild<RadioGroup*>(control))
+                g->SetItemText(step.item, row(step.row));
             break;
-        case LanguageAction::ErrorItems:
+        case texts::LanguageAction::ErrorItems:
             // Items 17-26 name the deviations of the quantities of items 2-11.
             errorPrefix = row(step.row);
             for (int k = 2; k <= 11; ++k)
-                RadioGroup2->SetItemText(k + 15, errorPrefix + RadioGroup2->ItemText(k));
+                quantityPanel_->SetItemText(k + 15, errorPrefix + quantityPanel_->ItemText(k));
             break;
-        case LanguageAction::DstItems: {
+        case texts::LanguageAction::DstItems: {
             const QString dst = row(step.row);
-            RadioGroup2->SetItemText(12, dst);
-            RadioGroup2->SetItemText(27, errorPrefix + dst);
+            quantityPanel_->SetItemText(12, dst);
+            quantityPanel_->SetItemText(27, errorPrefix + dst);
             break;
         }
-        case LanguageAction::CopyQuantityLists:
-            Panel2->SetQuantityNames(RadioGroup2->Items());
-            Panel2->SetQuantityEnabled(RadioGroup2->isEnabled());
-            Panel4->SetQuantityNames(RadioGroup2->Items());
+        case texts::LanguageAction::CopyQuantityLists:
+            quantityNames_ = quantityPanel_->Items();
+            ShowQuantityNames();
             break;
         }
     }
     // The panels' title bars follow the buttons that open them.
-    Panel2->setWindowTitle(Button11->text());
-    Panel4->setWindowTitle(Button13->text());
-    ShowFigureTexts(language);
-    if (radii) ShowRadiusItems();
+    Panel2->setWindowTitle(settingsPanel_->CaptionOf("Button11"));
+    Panel4->setWindowTitle(settingsPanel_->CaptionOf("Button13"));
+    controllers_->figures->ShowTexts(language);
 }
 
-void TForm1::RadioGroup1Click(int index) {
-    ApplyLanguage(index);
-    Tables.LanguageIndex = index;
-    Guarded([this] { RewriteRunTimeTexts(); });
-}
-
-void TForm1::RewriteRunTimeTexts() {
+void TForm1::LanguageClick(int language) {
+    ApplyLanguage(language);
+    texts_.SetLanguage(language);
     // No window shows two languages: the texts written at run time follow at once.
-    if (!FileLoaded()) return;
-    ShowTrajectoryCount();
-    CountSelectedTrajectories();
-    SummarizeQuantity();
-    ClearReadout();
-    // Label20 is named after Button11.
-    if (!Panel2->isHidden()) DrawCorrelation();
+    guard_->Run([this] {
+        if (!session_.FileLoaded()) return;
+        controllers_->load->ShowTrajectoryCount();
+        controllers_->load->ShowSelectedCount();
+        controllers_->histogram->Summarize();
+        controllers_->histogram->ClearReadout();
+        // Label20 is named after Button11.
+        refresher_.Redraw({ViewPart::Correlation});
+    });
 }
 
 } // namespace pathscope::app

@@ -5,15 +5,15 @@
 #include "numbers/number_text.h"
 #include "numbers/platform_error.h"
 #include "numbers/shown_text.h"
-#include "pathscope/app/model/language_steps.h"
-#include "pathscope/app/model/own_messages.h"
+#include "pathscope/texts/language_steps.h"
+#include "pathscope/texts/own_messages.h"
 #include "pathscope/batch/batch_files.h"
 #include "pathscope/batch/table_writer.h"
 #include "pathscope/core/column_labels.h"
 #include "pathscope/core/track_file.h"
 #include "pathscope/core/trajectory_stream.h"
 #include "pathscope/masks/mask_file.h"
-#include "pathscope/post/post_session.h"
+#include "pathscope/session/post_session.h"
 #include "pathscope/post/radii.h"
 #include "pathscope/session/track_session.h"
 #include "pathscope/views/exports.h"
@@ -35,15 +35,15 @@ struct FallbackText {
     int row;
     const char* text;
 };
-constexpr FallbackText kFallbackTexts[] = {{app::lang_row::WindowCaption, "Pathscope – file:"},
-                                           {app::lang_row::MinLength, "Minimum length"},
-                                           {app::lang_row::SummarySplit, "Split value"},
-                                           {app::lang_row::SummaryMean, "Mean"},
-                                           {app::lang_row::SummaryDeviation, "Standard deviation"},
-                                           {app::lang_row::SummaryAll, "All"},
-                                           {app::lang_row::SummaryBelow, "Below the split"},
-                                           {app::lang_row::SummaryAbove, "At or above the split"},
-                                           {app::lang_row::BinCountPrefix, "Count"}};
+constexpr FallbackText kFallbackTexts[] = {{texts::lang_row::WindowCaption, "Pathscope – file:"},
+                                           {texts::lang_row::MinLength, "Minimum length"},
+                                           {texts::lang_row::SummarySplit, "Split value"},
+                                           {texts::lang_row::SummaryMean, "Mean"},
+                                           {texts::lang_row::SummaryDeviation, "Standard deviation"},
+                                           {texts::lang_row::SummaryAll, "All"},
+                                           {texts::lang_row::SummaryBelow, "Below the split"},
+                                           {texts::lang_row::SummaryAbove, "At or above the split"},
+                                           {texts::lang_row::BinCountPrefix, "Count"}};
 
 class Captions {
   public:
@@ -233,8 +233,8 @@ std::vector<std::string> SummaryLines(TrackSession& session, const SummaryReques
                                       const Captions& captions, const std::string& fileName,
                                       const std::string& quantity) {
     session.ComputeHistogram(s.column, s.bins);
-    const std::string caption = captions.Text(app::lang_row::WindowCaption) + " " + fileName;
-    namespace row = app::lang_row;
+    const std::string caption = captions.Text(texts::lang_row::WindowCaption) + " " + fileName;
+    namespace row = texts::lang_row;
     const std::string t[7] = {captions.Text(row::MinLength),   captions.Text(row::SummarySplit),
                               captions.Text(row::SummaryMean), captions.Text(row::SummaryDeviation),
                               captions.Text(row::SummaryAll),  captions.Text(row::SummaryBelow),
@@ -367,7 +367,7 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::string& error, co
                 job.histogram = &session.Histogram();
                 job.results = session.HistogramState();
                 job.xCaption = QuantityName(options, h.column);
-                job.yCaption = Captions(options.languageTables).Text(app::lang_row::BinCountPrefix);
+                job.yCaption = Captions(options.languageTables).Text(texts::lang_row::BinCountPrefix);
             }
             writeFigure(job);
         } else if (options.histogram) {
@@ -388,7 +388,7 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::string& error, co
         return kExitFailure;
     } catch (const std::bad_alloc&) {
         // Every file is written whole or not at all: a run that runs out of memory leaves none.
-        error = std::string(app::kOutOfMemory);
+        error = std::string(texts::kOutOfMemory);
         return kExitFailure;
     }
 }

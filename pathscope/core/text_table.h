@@ -1,15 +1,13 @@
 #pragma once
-// Text tables: lists of lines held in memory, and the cell rule that reads them.
+// Text tables: lists of lines held in memory, read with the cell rule of text_cells.h, and the
+// three tables of the main window with the reading of their cells.
 //
-// A cell is separated from the next by a tab, or by a run of two or more spaces followed by
-// another character (the spaces stay at the end of the cell before). A single space belongs
-// to the cell. Every '.' and ',' of a cell reads as the decimal separator, so files written
-// with either mark convert everywhere. Only the first 4096 characters of a line are seen.
-//
-// Files are read as UTF-8 when they are valid UTF-8, otherwise as Windows-1250 (the Central
-// European code page of the laboratory's older tables); lines end at CR LF, LF or CR, and a
-// break at the very end adds no empty line. Files are written as UTF-8, every line ended by
-// CR LF, through a temporary file that replaces the old one only when complete.
+// Files are read as text_decoding.h tells (UTF-8, or else Windows-1250); lines end at CR LF, LF
+// or CR, and a break at the very end adds no empty line. Files are written as UTF-8, every line
+// ended by CR LF, through a temporary file that replaces the old one only when complete.
+
+#include "pathscope/core/text_cells.h"
+#include "pathscope/core/text_decoding.h"
 
 #include <functional>
 #include <string>
@@ -17,9 +15,6 @@
 #include <vector>
 
 namespace pathscope {
-
-inline constexpr std::size_t kMaxLineChars = 4096;
-inline constexpr char kColumnSep = '\t';
 
 class TextTable {
   public:
@@ -68,29 +63,6 @@ class TextTable {
     std::string_view text_;
     std::vector<std::size_t> starts_; // offset of each line in text_
 };
-
-// The cells of one line by the cell rule, one after another, each as it stands in the line
-// ('.' and ',' not yet turned). The line is cut to its first kMaxLineChars characters first; a
-// line with n separators has n + 1 cells. Both the line store (CellOf) and the track reader
-// take their cells from here.
-class CellScanner {
-  public:
-    explicit CellScanner(std::string_view line) noexcept;
-    // The next cell; false when the line has no more.
-    bool Next(std::string_view& cell) noexcept;
-
-  private:
-    std::string_view line_;
-    std::size_t pos_ = 0;
-    bool done_ = false;
-};
-
-// The text of cell `column` of `line` by the cell rule, '.' and ',' turned into `decimalSep`.
-// A line with fewer cells gives an empty text.
-std::string CellOf(std::string_view line, int column, char decimalSep);
-
-// File bytes to UTF-8: kept when valid UTF-8, otherwise decoded as Windows-1250.
-std::string DecodeFileText(std::string bytes);
 
 // The three text tables of the main window and ReadCell over them.
 class TextTables {

@@ -14,7 +14,7 @@
 
 #include "pathscope/masks/mask_model.h"
 #include "pathscope/masks/mask_picture.h"
-#include "pathscope/view3d/mouse_drag.h"
+#include "pathscope/input/mouse_drag.h"
 
 #include <array>
 #include <string>

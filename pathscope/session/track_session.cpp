@@ -61,7 +61,10 @@ SelectionContext TrackSession::Selection() const noexcept {
 void TrackSession::DropDerivedTables() noexcept {
     for (TableId id :
          {TableId::Smoothed, TableId::SmoothedTrajectory, TableId::Radial, TableId::RadialSmoothed})
+    {
         tables_[static_cast<std::size_t>(id)] = TTabulka();
+        SetHoldsRadii(id, false);
+    }
     selectors_ = selectors::WithoutDerivedTables(selectors_);
 }
 
@@ -80,6 +83,9 @@ void TrackSession::AppendTrackTable(const TTabulka& added, const std::string& fi
 
 void TrackSession::Derive(const DerivedParams& params, const std::function<void()>& stepProgress) {
     Bump();
+    // Columns 15 and 30 are computed anew: abs(a)@3D again.
+    SetHoldsRadii(TableId::Track, false);
+    SetHoldsRadii(TableId::Trajectory, false);
     const SelectionContext selection = Selection();
     TTabulka& track = tables_[static_cast<std::size_t>(TableId::Track)];
     maxima_ =

@@ -104,6 +104,11 @@ class TrackSession {
     // centre); never cleared, not even by a new file.
     bool RadialDone() const noexcept { return radialDone_; }
     void SetRadialDone() noexcept { radialDone_ = true; }
+    // Columns 15 and 30 of table `id` hold the sedimentation radii and their deviations instead
+    // of abs(a)@3D: set by the radii, carried by a copy or a radial conversion of the table,
+    // cleared when the table is computed anew or dropped.
+    bool HoldsRadii(TableId id) const noexcept { return holdsRadii_[static_cast<std::size_t>(id)]; }
+    void SetHoldsRadii(TableId id, bool radii) noexcept { holdsRadii_[static_cast<std::size_t>(id)] = radii; }
 
     // ---- Views -----------------------------------------------------------------------
     // The selected values of `column` of table `id` under the selection in force, gathered
@@ -136,6 +141,7 @@ class TrackSession {
     int selectedBin_ = 0;
     bool fileLoaded_ = false;
     bool radialDone_ = false;
+    std::array<bool, kTableCount> holdsRadii_{};
     std::uint64_t revision_ = 1;
 
     struct GatherKey {

@@ -15,8 +15,8 @@
 // position, so the right-button step sees no vertical movement. Every step redraws the view;
 // each redraw ends by bringing an angle past 360 back by 360 once (negative angles stay).
 
-#include "pathscope/view3d/mouse_button.h"
-#include "pathscope/view3d/mouse_drag.h"
+#include "pathscope/input/mouse_button.h"
+#include "pathscope/input/mouse_drag.h"
 
 #include <cstdint>
 

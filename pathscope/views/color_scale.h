@@ -14,8 +14,8 @@
 // markers coincide, gives entry 0. Nothing keeps the markers in 0..1 or in order: markers
 // past each other mirror the ramp between them.
 
-#include "pathscope/view3d/mouse_button.h"
-#include "pathscope/view3d/mouse_drag.h"
+#include "pathscope/input/mouse_button.h"
+#include "pathscope/input/mouse_drag.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Pathscope: analysis of tracer-particle trajectories filmed in liquid helium.
 #include "cmdline/program_info.h"
 #include "pathscope/app/form1.h"
-#include "pathscope/app/model/data_paths.h"
+#include "pathscope/texts/data_paths.h"
 
 #include <QApplication>
 
@@ -26,7 +26,7 @@ const lab::WindowedProgram kPathscope{
 // Where the window will read its captions from: a table on disk, else the one built in.
 void PrintLanguageTable() {
     namespace fs = std::filesystem;
-    const fs::path table = pathscope::app::FindLanguageTable(pathscope::app::ProgramFolder());
+    const fs::path table = pathscope::texts::FindLanguageTable(pathscope::texts::ProgramFolder());
     std::error_code ec;
     if (!fs::is_regular_file(table, ec)) {
         std::puts(

@@ -4,8 +4,8 @@
 #include "form_harness.h"
 
 #include "pathscope/views/ui/correlation_panel.h"
-#include "pathscope/views/ui/image_box.h"
-#include "pathscope/views/ui/radio_group.h"
+#include "pathscope/widgets/image_box.h"
+#include "pathscope/widgets/radio_group.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -51,23 +51,23 @@ class CorrelationFormTest : public QObject {
     void button11ShowsAndHidesWithoutDrawing() {
         FormHarness h;
         TForm1& w = h.Start();
-        QVERIFY(!w.Button11->isEnabled());
-        QVERIFY(w.Panel2->isHidden());
+        QVERIFY(!Control<QPushButton>(w, "Button11")->isEnabled());
+        QVERIFY(Control<CorrelationPanel>(w, "Panel2")->isHidden());
         auto* choice = Control<RadioGroup>(w, "RadioGroup3");
         QVERIFY(!choice->isEnabled());
         h.ClickLoad(h.WriteFile(QStringLiteral("t.txt"), ThreeTrajectories()));
-        QVERIFY(w.Button11->isEnabled());
-        QTest::mouseClick(w.Button11, Qt::LeftButton);
-        QVERIFY(!w.Panel2->isHidden());
+        QVERIFY(Control<QPushButton>(w, "Button11")->isEnabled());
+        QTest::mouseClick(Control<QPushButton>(w, "Button11"), Qt::LeftButton);
+        QVERIFY(!Control<CorrelationPanel>(w, "Panel2")->isHidden());
         QVERIFY(choice->isEnabled());
         QCOMPARE(Control<QLabel>(w, "Label19")->text(), QString()); // nothing drawn yet
-        QTest::mouseClick(w.Button11, Qt::LeftButton);
-        QVERIFY(w.Panel2->isHidden());
+        QTest::mouseClick(Control<QPushButton>(w, "Button11"), Qt::LeftButton);
+        QVERIFY(Control<CorrelationPanel>(w, "Panel2")->isHidden());
     }
 
     void drawnOnItsChoiceAndOnEveryRefreshWhileShown() {
         LoadedForm f;
-        QTest::mouseClick(f.w.Button11, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(f.w, "Button11"), Qt::LeftButton);
         // x against x: one line of points, the coefficient 100 % after Button11's caption.
         ClickItem(f.RadioGroup3(), 1);
         ClickItem(f.RadioGroup3(), 0);
@@ -78,30 +78,30 @@ class CorrelationFormTest : public QObject {
         QCOMPARE(f.Image3().pixelColor(63, 100), QColor(255, 255, 255));
 
         // A new quantity refreshes the views, the plot among them: y against x.
-        ClickItem(f.w.RadioGroup2, 1);
+        ClickItem(Control<RadioGroup>(f.w, "RadioGroup2"), 1);
         QVERIFY(f.Label("Label20") != QStringLiteral("Correlation = 100%"));
         const QString shown = f.Label("Label19");
         // Hidden, the plot is not kept up to date.
-        QTest::mouseClick(f.w.Button11, Qt::LeftButton);
-        ClickItem(f.w.RadioGroup2, 0);
+        QTest::mouseClick(Control<QPushButton>(f.w, "Button11"), Qt::LeftButton);
+        ClickItem(Control<RadioGroup>(f.w, "RadioGroup2"), 0);
         QCOMPARE(f.Label("Label19"), shown);
     }
 
     void theShownPlotFollowsALanguageSwitch() {
         LoadedForm f;
-        QTest::mouseClick(f.w.Button11, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(f.w, "Button11"), Qt::LeftButton);
         ClickItem(f.RadioGroup3(), 1);
         QCOMPARE(f.Label("Label20").left(14), QStringLiteral("Correlation = "));
         // Label20 is named after Button11, in the language in force.
-        ClickItem(f.w.RadioGroup1, 0);
-        QVERIFY(f.w.Button11->text() != QStringLiteral("Correlation"));
-        QVERIFY2(f.Label("Label20").startsWith(f.w.Button11->text() + QStringLiteral(" = ")),
+        ClickItem(Control<RadioGroup>(f.w, "RadioGroup1"), 0);
+        QVERIFY(Control<QPushButton>(f.w, "Button11")->text() != QStringLiteral("Correlation"));
+        QVERIFY2(f.Label("Label20").startsWith(Control<QPushButton>(f.w, "Button11")->text() + QStringLiteral(" = ")),
                  qPrintable(f.Label("Label20")));
     }
 
     void mouseReadOutFromTheLastDrawing() {
         LoadedForm f;
-        QTest::mouseClick(f.w.Button11, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(f.w, "Button11"), Qt::LeftButton);
         ClickItem(f.RadioGroup3(), 1); // y: 20 .. 30
         auto* image = Control<ImageBox>(f.w, "Image3");
         MoveMouse(image, QPoint(128, 64));
@@ -111,7 +111,7 @@ class CorrelationFormTest : public QObject {
 
     void button23CopiesBothValuesFromTheTableInView() {
         LoadedForm f;
-        QTest::mouseClick(f.w.Button11, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(f.w, "Button11"), Qt::LeftButton);
         ClickItem(f.RadioGroup3(), 1);
         QTest::mouseClick(Control<QPushButton>(f.w, "Button23"), Qt::LeftButton);
         const QString text = QGuiApplication::clipboard()->text();

@@ -64,7 +64,7 @@ class ExportsFormTest : public QObject {
 
     void button4WritesTheSelectionAndItsHeader() {
         LoadedForm f;
-        QTest::mouseClick(f.w.Button4, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(f.w, "Button4"), Qt::LeftButton);
         QVERIFY2(f.h.messages.isEmpty(), qPrintable(f.h.messages.join(QLatin1Char('\n'))));
         QCOMPARE(FileLines(QStringLiteral("Tracks5_HEAD.TXT")),
                  (QStringList{QStringLiteral("Source\t") + f.source, QStringLiteral("Scale\t1"),
@@ -84,14 +84,14 @@ class ExportsFormTest : public QObject {
     void button4StopsAtABadLengthAndAtAFolderInTheWay() {
         LoadedForm f;
         f.Type("Edit4", "abc");
-        QTest::mouseClick(f.w.Button4, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(f.w, "Button4"), Qt::LeftButton);
         QCOMPARE(f.h.messages, QStringList{QStringLiteral("'abc' is not a valid integer value")});
         QVERIFY(!QFile::exists(QStringLiteral("Tracks5_HEAD.TXT")));
 
         f.h.messages.clear();
         f.Type("Edit4", "5");
         QVERIFY(QDir().mkdir(QStringLiteral("Tracks5.TXT")));
-        QTest::mouseClick(f.w.Button4, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(f.w, "Button4"), Qt::LeftButton);
         QCOMPARE(f.h.messages.size(), 1);
         QVERIFY2(f.h.messages[0].startsWith(QStringLiteral("Cannot create file \"Tracks5.TXT\". ")),
                  qPrintable(f.h.messages[0]));
@@ -104,7 +104,7 @@ class ExportsFormTest : public QObject {
     void button10WritesTheBigParticles() {
         LoadedForm f;
         f.Type("Edit9", "2.5E2");
-        QTest::mouseClick(f.w.Button10, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(f.w, "Button10"), Qt::LeftButton);
         QVERIFY2(f.h.messages.isEmpty(), qPrintable(f.h.messages.join(QLatin1Char('\n'))));
         // Only trajectory 5 (m0 500) lies above 250; counted from row 0, its indices stay.
         const QStringList lines = FileLines(QStringLiteral("BigParticles_250_length_5.TXT"));
@@ -116,7 +116,7 @@ class ExportsFormTest : public QObject {
     void button2AndButton3CopyHistogramTables() {
         LoadedForm f;
         f.Type("Edit3", "3");
-        QTest::mouseClick(f.w.Button2, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(f.w, "Button2"), Qt::LeftButton);
         // x 10 .. 55 in 3 bins of 15 from 10: 10-15 and 20-24, 25 alone, 50-55; the deviation is
         // 17.0823... (checked by hand from the 18 values).
         QCOMPARE(ClipboardLines(),
@@ -125,7 +125,7 @@ class ExportsFormTest : public QObject {
                               QStringLiteral("32.5\t1\t5.55555555555556\t1.90255220754318"),
                               QStringLiteral("47.5\t6\t33.3333333333333\t2.78065322640926")}));
 
-        QTest::mouseClick(f.w.Button3, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(f.w, "Button3"), Qt::LeftButton);
         const QStringList five = ClipboardLines();
         QCOMPARE(five.size(), 4);
         QCOMPARE(
@@ -142,12 +142,12 @@ class ExportsFormTest : public QObject {
 
     void button8SavesTheSummaryUnderTheQuantityName() {
         LoadedForm f;
-        QTest::mouseClick(f.w.Button8, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(f.w, "Button8"), Qt::LeftButton);
         const QStringList lines = FileLines(QStringLiteral("x.xls"));
         QCOMPARE(lines.size(), 8);
         QCOMPARE(lines[0], QStringLiteral("x"));
-        ClickItem(f.w.RadioGroup2, 14); // NN / delka
-        QTest::mouseClick(f.w.Button8, Qt::LeftButton);
+        ClickItem(Control<RadioGroup>(f.w, "RadioGroup2"), 14); // NN / delka
+        QTest::mouseClick(Control<QPushButton>(f.w, "Button8"), Qt::LeftButton);
         QVERIFY(QFile::exists(QStringLiteral("NN _ delka.xls")));
         QCOMPARE(FileLines(QStringLiteral("NN _ delka.xls"))[0], QStringLiteral("NN / delka"));
     }

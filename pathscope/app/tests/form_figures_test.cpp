@@ -4,8 +4,8 @@
 
 #include "form_harness.h"
 
-#include "pathscope/app/image_box.h"
-#include "pathscope/app/radio_group.h"
+#include "pathscope/widgets/image_box.h"
+#include "pathscope/widgets/radio_group.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,10 +34,10 @@ struct LoadedForm {
     FormHarness h;
     TForm1& w;
     explicit LoadedForm(int language = 2) : w(h.Start()) {
-        ClickItem(w.RadioGroup1, language);
+        ClickItem(Control<RadioGroup>(w, "RadioGroup1"), language);
         h.ClickLoad(h.WriteFile(QStringLiteral("t.txt"), ThreeTrajectories()));
-        TypeInto(w.Edit3, QStringLiteral("4"));
-        PressEnter(w.Edit3);
+        TypeInto(Control<QLineEdit>(w, "Edit3"), QStringLiteral("4"));
+        PressEnter(Control<QLineEdit>(w, "Edit3"));
     }
     QAction* SaveFigure() { return Control<QAction>(w, "Image1SaveFigure"); }
 };
@@ -97,7 +97,7 @@ void FiguresTest::theRightButtonOpensTheMenu() {
     QFETCH(bool, loaded);
     FormHarness h;
     TForm1& w = h.Start();
-    ClickItem(w.RadioGroup1, 2);
+    ClickItem(Control<RadioGroup>(w, "RadioGroup1"), 2);
     if (loaded) h.ClickLoad(h.WriteFile(QStringLiteral("t.txt"), ThreeTrajectories()));
     QStringList items;
     bool enabled = false;
@@ -112,8 +112,8 @@ void FiguresTest::theRightButtonOpensTheMenu() {
         }
     });
     const QPoint at(100, 100);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, w.Image1->mapToGlobal(at));
-    QApplication::sendEvent(w.Image1, &event);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, Control<ImageBox>(w, "Image1")->mapToGlobal(at));
+    QApplication::sendEvent(Control<ImageBox>(w, "Image1"), &event);
     QCOMPARE(items, QStringList{QStringLiteral("Save figure…")});
     QCOMPARE(enabled, loaded);
 }
@@ -131,7 +131,7 @@ void FiguresTest::menuTextFollowsTheLanguage() {
     QFETCH(QString, text);
     LoadedForm f(language);
     QCOMPARE(f.SaveFigure()->text(), text);
-    QVERIFY(f.w.Image1->actions().contains(f.SaveFigure()));
+    QVERIFY(Control<ImageBox>(f.w, "Image1")->actions().contains(f.SaveFigure()));
 }
 
 void FiguresTest::theHistogramAsShownWithItsCaptions() {
@@ -154,7 +154,7 @@ void FiguresTest::theHistogramAsShownWithItsCaptions() {
 
 void FiguresTest::theCorrelationPlotAsShown() {
     LoadedForm f;
-    QTest::mouseClick(f.w.Button11, Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(f.w, "Button11"), Qt::LeftButton);
     ClickItem(Control<RadioGroup>(f.w, "RadioGroup3"), 1); // y against x
     auto* image3 = Control<ImageBox>(f.w, "Image3");
     auto* save = Control<QAction>(f.w, "Image3SaveFigure");
@@ -180,7 +180,7 @@ void FiguresTest::theCorrelationPlotAsShown() {
 
 void FiguresTest::theMaskPictureInMicrometres() {
     LoadedForm f;
-    QTest::mouseClick(f.w.Button15, Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(f.w, "Button15"), Qt::LeftButton);
     auto* save = Control<QAction>(f.w, "Image4SaveFigure");
     QVERIFY(Control<QWidget>(f.w, "Image4")->actions().contains(save));
     QTemporaryDir out;
@@ -214,7 +214,7 @@ void FiguresTest::aDraggedPictureOpensItsMenuOnARightClick() {
     QFETCH(QPoint, releasedAt);
     QFETCH(bool, menu);
     LoadedForm f;
-    if (picture == QStringLiteral("Image4")) QTest::mouseClick(f.w.Button15, Qt::LeftButton);
+    if (picture == QStringLiteral("Image4")) QTest::mouseClick(Control<QPushButton>(f.w, "Button15"), Qt::LeftButton);
     auto* target = Control<QWidget>(f.w, picture.toLatin1().constData());
     QVERIFY(QTest::qWaitForWindowExposed(target));
     QTest::mousePress(target, Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
@@ -321,7 +321,7 @@ void FiguresTest::theDialogSpeaksTheLanguageAndKnowsThePicturesSize() {
     f.SaveFigure()->trigger();
     QCOMPARE(title, QStringLiteral("Uložit obrázek"));
     QCOMPARE(unit, QStringLiteral("pixelů"));
-    QCOMPARE(width, 4.0 * f.w.Image1->ClientWidth());
+    QCOMPARE(width, 4.0 * Control<ImageBox>(f.w, "Image1")->ClientWidth());
 }
 
 void FiguresTest::theNextFigureStartsInTheLastFolderAndType() {
@@ -336,7 +336,7 @@ void FiguresTest::theNextFigureStartsInTheLastFolderAndType() {
     QCOMPARE(QDir(first).canonicalPath(), QFileInfo(f.w.OpenDialogFileName()).dir().canonicalPath());
     QImage png;
     QVERIFY(png.load(QDir(figs).filePath(QStringLiteral("a.png"))));
-    QCOMPARE(png.size(), QSize(4 * f.w.Image1->ClientWidth(), 4 * f.w.Image1->ClientHeight()));
+    QCOMPARE(png.size(), QSize(4 * Control<ImageBox>(f.w, "Image1")->ClientWidth(), 4 * Control<ImageBox>(f.w, "Image1")->ClientHeight()));
     f.h.figureDialog = Answer("PDF", QDir(figs).filePath(QStringLiteral("b")), &second);
     f.SaveFigure()->trigger();
     QCOMPARE(second, figs);

@@ -108,7 +108,7 @@ QString FormHarness::WriteFile(const QString& name, const QByteArray& content) {
 
 void FormHarness::ClickLoad(const QString& path, bool append) {
     dialogAnswers << path;
-    QPushButton* b = append ? form_->Button5 : form_->Button1;
+    QPushButton* b = Control<QPushButton>(*form_, append ? "Button5" : "Button1");
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
@@ -141,8 +141,8 @@ QByteArray TwoTrajectories() {
 }
 
 LoadedWindow::LoadedWindow(const LoadSteps& steps) : w(h.Start()) {
-    if (steps.english) ClickItem(w.RadioGroup1, 2);
-    if (!steps.scale.isEmpty()) TypeInto(w.Edit1, steps.scale);
+    if (steps.english) ClickItem(Control<RadioGroup>(w, "RadioGroup1"), 2);
+    if (!steps.scale.isEmpty()) TypeInto(Control<QLineEdit>(w, "Edit1"), steps.scale);
     source = h.WriteFile(steps.fileName, steps.content);
     h.ClickLoad(source);
 }

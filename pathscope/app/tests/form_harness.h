@@ -4,10 +4,23 @@
 // working folder of its own with or without the shipped language table.
 
 #include "pathscope/app/form1.h"
-#include "pathscope/app/radio_group.h"
+#include "pathscope/masks/ui/mask_editor_panel.h"
+#include "pathscope/post/ui/smoothing_panel.h"
+#include "pathscope/select/ui/filter_panel.h"
+#include "pathscope/view3d/ui/view3d_panel.h"
+#include "pathscope/views/ui/correlation_panel.h"
+#include "pathscope/widgets/image_box.h"
+#include "pathscope/widgets/radio_group.h"
 
 #include <QByteArray>
 #include <QCheckBox>
+#include <QDockWidget>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QScrollBar>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +33,9 @@
 #include <memory>
 
 namespace pathscope::app::testing {
+
+using pathscope::ImageBox;
+using pathscope::RadioGroup;
 
 // The folder the window keeps its settings in, in test mode.
 QString ConfigDir();
@@ -110,6 +126,11 @@ template <class W> W* Control(QWidget& window, const char* name) {
     W* w = window.findChild<W*>(QString::fromLatin1(name));
     if (!w) qFatal("no control %s", name);
     return w;
+}
+
+// The same, as a plain widget (for lists of controls of several kinds).
+inline QWidget* Widget(QWidget& window, const char* name) {
+    return Control<QWidget>(window, name);
 }
 
 } // namespace pathscope::app::testing

@@ -2,7 +2,7 @@
 
 #include "form_harness.h"
 
-#include "pathscope/app/radio_group.h"
+#include "pathscope/widgets/radio_group.h"
 #include "pathscope/select/ui/filter_panel.h"
 
 #include <QAbstractButton>
@@ -74,17 +74,17 @@ void LanguageTest::captionsPerLanguage() {
     QFETCH(QString, item6);
     FormHarness h;
     TForm1& w = h.Start();
-    ClickItem(w.RadioGroup1, language);
+    ClickItem(Control<RadioGroup>(w, "RadioGroup1"), language);
     QCOMPARE(w.Texts().LanguageIndex, language);
-    QCOMPARE(w.Button1->text(), button1);
+    QCOMPARE(Control<QPushButton>(w, "Button1")->text(), button1);
     QCOMPARE(Control<QCheckBox>(w, "FCB0")->text(), fcb0);
-    QCOMPARE(w.RadioGroup2->ItemText(22), item22);
-    QCOMPARE(w.RadioGroup2->ItemText(27), item27);
-    QCOMPARE(w.RadioGroup2->ItemText(6), item6);
+    QCOMPARE(Control<RadioGroup>(w, "RadioGroup2")->ItemText(22), item22);
+    QCOMPARE(Control<RadioGroup>(w, "RadioGroup2")->ItemText(27), item27);
+    QCOMPARE(Control<RadioGroup>(w, "RadioGroup2")->ItemText(6), item6);
     // Items the table does not translate keep the form's names.
-    QCOMPARE(w.RadioGroup2->ItemText(10), QStringLiteral("abs(a)@3D"));
-    QCOMPARE(w.RadioGroup2->ItemText(28), QStringLiteral("chyba krivosti"));
-    QCOMPARE(w.Button4->text(), w.Button8->text());
+    QCOMPARE(Control<RadioGroup>(w, "RadioGroup2")->ItemText(10), QStringLiteral("abs(a)@3D"));
+    QCOMPARE(Control<RadioGroup>(w, "RadioGroup2")->ItemText(28), QStringLiteral("chyba krivosti"));
+    QCOMPARE(Control<QPushButton>(w, "Button4")->text(), Control<QPushButton>(w, "Button8")->text());
     // The value-range chooser lists the same names.
     QCOMPARE(Control<QComboBox>(w, "ComboBox3")->itemText(22), item22);
     // The caption is the table's text and the file last chosen (none yet).
@@ -96,17 +96,17 @@ void LanguageTest::switchingBackGivesTheSameCaptions() {
     FormHarness h;
     TForm1& w = h.Start();
     h.ClickLoad(h.WriteFile(QStringLiteral("t.txt"), ThreeTrajectories()));
-    ClickItem(w.RadioGroup1, 2);
+    ClickItem(Control<RadioGroup>(w, "RadioGroup1"), 2);
     const QStringList english = Captions(w);
-    ClickItem(w.RadioGroup1, 0);
+    ClickItem(Control<RadioGroup>(w, "RadioGroup1"), 0);
     const QStringList czech = Captions(w);
     QVERIFY(czech != english);
-    ClickItem(w.RadioGroup1, 2);
+    ClickItem(Control<RadioGroup>(w, "RadioGroup1"), 2);
     QCOMPARE(Captions(w), english);
-    ClickItem(w.RadioGroup1, 0);
+    ClickItem(Control<RadioGroup>(w, "RadioGroup1"), 0);
     QCOMPARE(Captions(w), czech);
     // The quantity chosen stays chosen through the renaming.
-    QCOMPARE(w.RadioGroup2->ItemIndex(), 0);
+    QCOMPARE(Control<RadioGroup>(w, "RadioGroup2")->ItemIndex(), 0);
     QCOMPARE(h.messages, QStringList());
 }
 
@@ -117,10 +117,10 @@ void LanguageTest::valueRangeChooserKeepsItsChoice() {
     QCOMPARE(c->currentIndex(), -1);
     QCOMPARE(c->placeholderText(), QStringLiteral("Select"));
     c->setCurrentIndex(3);
-    ClickItem(w.RadioGroup1, 1);
+    ClickItem(Control<RadioGroup>(w, "RadioGroup1"), 1);
     // Renamed, still chosen: the range criterion tests what the panel shows.
     QCOMPARE(c->currentIndex(), 3);
-    QCOMPARE(c->currentText(), w.RadioGroup2->ItemText(3));
+    QCOMPARE(c->currentText(), Control<RadioGroup>(w, "RadioGroup2")->ItemText(3));
     QCOMPARE(c->count(), 29);
 }
 
@@ -135,8 +135,8 @@ void LanguageTest::shortLanguageTable() {
     f.close();
     TForm1& w = h.Start();
     QVERIFY(h.startupMessages.contains(QString::fromLatin1(pathscope::TextTables::kMissingRowFallback)));
-    QCOMPARE(w.RadioGroup1->title(), QStringLiteral("Jazyk"));
-    QCOMPARE(w.Button1->text(), QString());
+    QCOMPARE(Control<RadioGroup>(w, "RadioGroup1")->title(), QStringLiteral("Jazyk"));
+    QCOMPARE(Control<QPushButton>(w, "Button1")->text(), QString());
     QCOMPARE(w.windowTitle(), QStringLiteral("Okno "));
 }
 

@@ -2,8 +2,8 @@
 
 #include "form_harness.h"
 
-#include "pathscope/app/image_box.h"
-#include "pathscope/app/radio_group.h"
+#include "pathscope/widgets/image_box.h"
+#include "pathscope/widgets/radio_group.h"
 #include "pathscope/masks/ui/mask_editor_panel.h"
 #include "pathscope/post/ui/smoothing_panel.h"
 #include "pathscope/select/ui/filter_panel.h"
@@ -80,17 +80,17 @@ void LoadTest::controlsBeforeAndAfterTheFirstLoad() {
     FormHarness h;
     TForm1& w = h.Start();
     QCOMPARE(w.size(), QSize(1027, 676));
-    const QList<QWidget*> usable = {w.Button1,   w.Edit1, w.Edit2, w.Edit3,
-                                    w.CheckBox2, w.Edit5, w.Edit6, w.RadioGroup1};
-    const QList<QWidget*> enabledByLoad = {w.RadioGroup2, w.CheckBox1, w.Button5, w.Button13,
-                                           w.Button2,     w.Button3,   w.Button4, w.Button10,
-                                           w.Button11,    w.Button15,  w.Button7};
-    const QList<QWidget*> shownByLoad = {w.Button12, w.Memo1,   w.Label10,   w.Label11, w.Label12,
-                                         w.Panel3,   w.Button8, w.GroupBox1, w.Panel9};
+    const QList<QWidget*> usable = {Widget(w, "Button1"),   Widget(w, "Edit1"), Widget(w, "Edit2"), Widget(w, "Edit3"),
+                                    Widget(w, "CheckBox2"), Widget(w, "Edit5"), Widget(w, "Edit6"), Widget(w, "RadioGroup1")};
+    const QList<QWidget*> enabledByLoad = {Widget(w, "RadioGroup2"), Widget(w, "CheckBox1"), Widget(w, "Button5"), Widget(w, "Button13"),
+                                           Widget(w, "Button2"),     Widget(w, "Button3"),   Widget(w, "Button4"), Widget(w, "Button10"),
+                                           Widget(w, "Button11"),    Widget(w, "Button15"),  Widget(w, "Button7")};
+    const QList<QWidget*> shownByLoad = {Widget(w, "Button12"), Widget(w, "Memo1"),   Widget(w, "Label10"),   Widget(w, "Label11"), Widget(w, "Label12"),
+                                         Widget(w, "Panel3"),   Widget(w, "Button8"), Widget(w, "GroupBox1"), Widget(w, "Panel9")};
     // The smoothed and radial boxes wait for the first smoothing and radial conversion.
-    const QList<QWidget*> staysDisabled = {w.CheckBox7, w.CheckBox9};
-    const QList<QWidget*> staysHidden = {w.Image2, w.Panel2, w.Panel4, w.Panel5,
-                                         w.Panel6, w.Panel7, w.Panel8};
+    const QList<QWidget*> staysDisabled = {Widget(w, "CheckBox7"), Widget(w, "CheckBox9")};
+    const QList<QWidget*> staysHidden = {Widget(w, "Image2"), Widget(w, "Panel2"), Widget(w, "Panel4"), Widget(w, "Panel5"),
+                                         Widget(w, "Panel6"), Widget(w, "Panel7"), Widget(w, "Panel8")};
     const auto disabled = [](const QList<QWidget*>& ws) {
         QStringList off;
         for (QWidget* x : ws)
@@ -108,7 +108,7 @@ void LoadTest::controlsBeforeAndAfterTheFirstLoad() {
     QCOMPARE(disabled(staysDisabled), Names(staysDisabled));
     QCOMPARE(hidden(shownByLoad), Names(shownByLoad));
     QCOMPARE(hidden(staysHidden), Names(staysHidden));
-    QCOMPARE(w.Memo1->toPlainText(), QStringLiteral("Memo1"));
+    QCOMPARE(Control<QPlainTextEdit>(w, "Memo1")->toPlainText(), QStringLiteral("Memo1"));
 
     h.ClickLoad(h.WriteFile(QStringLiteral("t.txt"), ThreeTrajectories()));
     QCOMPARE(h.messages, QStringList());
@@ -121,59 +121,59 @@ void LoadTest::controlsBeforeAndAfterTheFirstLoad() {
 void LoadTest::loadFillsTheTablesInTenSteps() {
     FormHarness h;
     TForm1& w = h.Start();
-    ClickItem(w.RadioGroup1, 2);
-    TypeInto(w.Edit1, QStringLiteral("2"));
-    ProgressRecorder progress(w.ProgressBar1);
+    ClickItem(Control<RadioGroup>(w, "RadioGroup1"), 2);
+    TypeInto(Control<QLineEdit>(w, "Edit1"), QStringLiteral("2"));
+    ProgressRecorder progress(Control<QProgressBar>(w, "ProgressBar1"));
     const QString file = h.WriteFile(QStringLiteral("three.txt"), ThreeTrajectories());
     h.ClickLoad(file);
     QCOMPARE(h.messages, QStringList());
     QCOMPARE(progress.values, Steps(10, false));
-    QVERIFY(w.Panel5->isHidden());
+    QVERIFY(Control<QFrame>(w, "Panel5")->isHidden());
     QVERIFY(w.Session().Filter().FilterOn[criterion::MinLength]);
     // 18 points of trajectories 1, 2 and 5: the trajectory table has rows 0 to 5.
     QCOMPARE(w.Session().TrackTable().size(), std::size_t{19});
     QCOMPARE(w.Session().TrajectoryTable().size(), std::size_t{6});
     QCOMPARE(w.Session().TrackTable().at(7, col::X), 2.0 * 20); // first point of trajectory 2, x 20 pixels
-    QCOMPARE(w.Label21->text(), QStringLiteral("Trajectories = 5"));
-    QCOMPARE(w.Label22->text(), QStringLiteral("Selected trajectories = 3"));
+    QCOMPARE(Control<QLabel>(w, "Label21")->text(), QStringLiteral("Trajectories = 5"));
+    QCOMPARE(Control<QLabel>(w, "Label22")->text(), QStringLiteral("Selected trajectories = 3"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Pathscope – file: ") + file);
     // Frames run up to 10 (trajectory 5 from frame 5): the frame window admits all of them.
-    QCOMPARE(w.ScrollBar1->maximum(), 10);
-    QCOMPARE(w.ScrollBar1->value(), 10);
-    QCOMPARE(w.ScrollBar2->maximum(), 10);
-    QCOMPARE(w.ScrollBar2->value(), 0);
+    QCOMPARE(Control<QScrollBar>(w, "ScrollBar1")->maximum(), 10);
+    QCOMPARE(Control<QScrollBar>(w, "ScrollBar1")->value(), 10);
+    QCOMPARE(Control<QScrollBar>(w, "ScrollBar2")->maximum(), 10);
+    QCOMPARE(Control<QScrollBar>(w, "ScrollBar2")->value(), 0);
     QCOMPARE(w.Session().Filter().MaxM0, 1e6);
     QCOMPARE(w.Texts()[TextTables::DataText].size(), std::size_t{0});
-    QCOMPARE(w.Memo1->toPlainText().split(u'\n').size(), 8);
+    QCOMPARE(Control<QPlainTextEdit>(w, "Memo1")->toPlainText().split(u'\n').size(), 8);
 
     // A second load replaces everything; the bar restarts from 0.
-    ProgressRecorder again(w.ProgressBar1);
+    ProgressRecorder again(Control<QProgressBar>(w, "ProgressBar1"));
     h.ClickLoad(h.WriteFile(QStringLiteral("two.txt"), TwoTrajectories()));
     QCOMPARE(again.values, Steps(10, true));
     QCOMPARE(w.Session().TrackTable().size(), std::size_t{11});
-    QCOMPARE(w.Label21->text(), QStringLiteral("Trajectories = 2"));
+    QCOMPARE(Control<QLabel>(w, "Label21")->text(), QStringLiteral("Trajectories = 2"));
 }
 
 void LoadTest::appendShiftsTheNewTrajectoriesInNineSteps() {
     FormHarness h;
     TForm1& w = h.Start();
-    ClickItem(w.RadioGroup1, 2);
+    ClickItem(Control<RadioGroup>(w, "RadioGroup1"), 2);
     const QString first = h.WriteFile(QStringLiteral("three.txt"), ThreeTrajectories());
     h.ClickLoad(first);
     const QString caption = w.windowTitle();
-    ProgressRecorder progress(w.ProgressBar1);
+    ProgressRecorder progress(Control<QProgressBar>(w, "ProgressBar1"));
     h.ClickLoad(h.WriteFile(QStringLiteral("two.txt"), TwoTrajectories()), true);
     QCOMPARE(h.messages, QStringList());
     QCOMPARE(progress.values, Steps(9, true));
-    QVERIFY(w.Panel5->isHidden());
+    QVERIFY(Control<QFrame>(w, "Panel5")->isHidden());
     QCOMPARE(w.Session().TrackTable().size(), std::size_t{19 + 10});
     // The appended trajectories 1 and 2 follow the largest number 5; their frames follow the
     // largest frame 10 and their point indices the largest index 18.
     QCOMPARE(w.Session().TrackTable().at(19, col::Trajectory), 6.0);
     QCOMPARE(w.Session().TrackTable().at(19, col::Frame), 10.0 + 1);
     QCOMPARE(w.Session().TrackTable().at(19, col::Index), 18.0 + 1);
-    QCOMPARE(w.Label21->text(), QStringLiteral("Trajectories = 7"));
-    QCOMPARE(w.ScrollBar1->maximum(), 10 + 6); // appended frames up to 6, shifted by 10
+    QCOMPARE(Control<QLabel>(w, "Label21")->text(), QStringLiteral("Trajectories = 7"));
+    QCOMPARE(Control<QScrollBar>(w, "ScrollBar1")->maximum(), 10 + 6); // appended frames up to 6, shifted by 10
     // The caption keeps the file loaded first.
     QCOMPARE(w.windowTitle(), caption);
 }
@@ -185,8 +185,8 @@ void LoadTest::cancelledDialogChangesNothing() {
     QCOMPARE(h.dialogCalls, 1);
     QCOMPARE(h.messages, QStringList());
     QVERIFY(w.Session().TrackTable().empty());
-    QVERIFY(!w.RadioGroup2->isEnabled());
-    QVERIFY(w.Panel5->isHidden());
+    QVERIFY(!Control<RadioGroup>(w, "RadioGroup2")->isEnabled());
+    QVERIFY(Control<QFrame>(w, "Panel5")->isHidden());
 }
 
 void LoadTest::failedLoadKeepsThePreviousData_data() {
@@ -220,8 +220,8 @@ void LoadTest::failedLoadKeepsThePreviousData() {
     h.ClickLoad(h.WriteFile(QStringLiteral("three.txt"), ThreeTrajectories()));
     const TTabulka track = w.Session().TrackTable();
     const TTabulka trajectories = w.Session().TrajectoryTable();
-    const QString label21 = w.Label21->text();
-    const QString memo = w.Memo1->toPlainText();
+    const QString label21 = Control<QLabel>(w, "Label21")->text();
+    const QString memo = Control<QPlainTextEdit>(w, "Memo1")->toPlainText();
     const QString good = w.OpenDialogFileName();
     QLineEdit* bad = edit.isEmpty() ? nullptr : w.findChild<QLineEdit*>(edit);
     const QString badBefore = bad ? bad->text() : QString();
@@ -240,9 +240,9 @@ void LoadTest::failedLoadKeepsThePreviousData() {
         QVERIFY(std::memcmp(track.data(), w.Session().TrackTable().data(), track.size() * sizeof(TrackRow)) ==
                 0);
         QCOMPARE(w.Session().TrajectoryTable().size(), trajectories.size());
-        QCOMPARE(w.Label21->text(), label21);
-        QCOMPARE(w.Memo1->toPlainText(), memo);
-        QVERIFY(w.Panel5->isHidden());
+        QCOMPARE(Control<QLabel>(w, "Label21")->text(), label21);
+        QCOMPARE(Control<QPlainTextEdit>(w, "Memo1")->toPlainText(), memo);
+        QVERIFY(Control<QFrame>(w, "Panel5")->isHidden());
         QVERIFY(w.Session().Filter().FilterOn[criterion::MinLength]);
         QCOMPARE(w.Texts()[TextTables::DataText].size(), std::size_t{0});
     }
@@ -261,9 +261,9 @@ void LoadTest::failedFirstLoadLeavesTheControlsOff() {
     shortLine += "11\t3\t4\r\n";
     h.ClickLoad(h.WriteFile(QStringLiteral("short.txt"), shortLine));
     QCOMPARE(h.messages.size(), 1);
-    QVERIFY(!w.RadioGroup2->isEnabled());
-    QVERIFY(!w.Button5->isEnabled());
-    QVERIFY(w.Panel5->isHidden());
+    QVERIFY(!Control<RadioGroup>(w, "RadioGroup2")->isEnabled());
+    QVERIFY(!Control<QPushButton>(w, "Button5")->isEnabled());
+    QVERIFY(Control<QFrame>(w, "Panel5")->isHidden());
     QVERIFY(!w.Session().Filter().FilterOn[criterion::MinLength]);
     QVERIFY(w.Session().TrackTable().empty());
 }
@@ -272,34 +272,34 @@ void LoadTest::kinematicsEditsRecomputeALoadedFile() {
     FormHarness h;
     TForm1& w = h.Start();
     // Before a load, Enter computes nothing and asks nothing.
-    TypeInto(w.Edit1, QStringLiteral("abc"));
-    PressEnter(w.Edit1);
+    TypeInto(Control<QLineEdit>(w, "Edit1"), QStringLiteral("abc"));
+    PressEnter(Control<QLineEdit>(w, "Edit1"));
     QCOMPARE(h.messages, QStringList());
-    TypeInto(w.Edit1, QStringLiteral("1"));
+    TypeInto(Control<QLineEdit>(w, "Edit1"), QStringLiteral("1"));
     h.ClickLoad(h.WriteFile(QStringLiteral("t.txt"), ThreeTrajectories()));
 
-    TypeInto(w.Edit1, QStringLiteral("3"));
-    PressEnter(w.Edit1);
+    TypeInto(Control<QLineEdit>(w, "Edit1"), QStringLiteral("3"));
+    PressEnter(Control<QLineEdit>(w, "Edit1"));
     QCOMPARE(w.Session().TrackTable().at(1, col::X), 3.0 * 10);
     // Time between frames 2: x grows by 3 micrometres per frame, 1.5 per time unit.
-    TypeInto(w.Edit2, QStringLiteral("2"));
-    PressEnter(w.Edit2);
+    TypeInto(Control<QLineEdit>(w, "Edit2"), QStringLiteral("2"));
+    PressEnter(Control<QLineEdit>(w, "Edit2"));
     QCOMPARE(w.Session().TrackTable().at(2, col::Vx), 1.5);
 
     // Turned axes: x = s (Edit5 + pixel y), y = s (Edit6 - pixel x). Row 1 lies at pixel (10, 20).
-    TypeInto(w.Edit5, QStringLiteral("10"));
-    TypeInto(w.Edit6, QStringLiteral("100"));
-    QTest::mouseClick(w.CheckBox2, Qt::LeftButton);
+    TypeInto(Control<QLineEdit>(w, "Edit5"), QStringLiteral("10"));
+    TypeInto(Control<QLineEdit>(w, "Edit6"), QStringLiteral("100"));
+    QTest::mouseClick(Control<QCheckBox>(w, "CheckBox2"), Qt::LeftButton);
     QCOMPARE(w.Session().TrackTable().at(1, col::X), 3.0 * (10 + 20));
     QCOMPARE(w.Session().TrackTable().at(1, col::Y), 3.0 * (100 - 10));
-    QVERIFY(w.Edit5->isEnabled());
+    QVERIFY(Control<QLineEdit>(w, "Edit5")->isEnabled());
 
     // A bad edit stops the computation: nothing changes, the box's edits keep their state.
-    TypeInto(w.Edit2, QStringLiteral("1,5,"));
-    QTest::mouseClick(w.CheckBox2, Qt::LeftButton);
+    TypeInto(Control<QLineEdit>(w, "Edit2"), QStringLiteral("1,5,"));
+    QTest::mouseClick(Control<QCheckBox>(w, "CheckBox2"), Qt::LeftButton);
     QCOMPARE(h.messages, QStringList{QStringLiteral("'1,5,' is not a valid floating point value")});
     QCOMPARE(w.Session().TrackTable().at(1, col::X), 3.0 * (10 + 20));
-    QVERIFY(w.Edit5->isEnabled());
+    QVERIFY(Control<QLineEdit>(w, "Edit5")->isEnabled());
 }
 
 QTEST_MAIN(LoadTest)

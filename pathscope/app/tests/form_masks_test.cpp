@@ -27,10 +27,10 @@ namespace {
 // the three-trajectory file loaded and the mask editor open.
 struct EditorForm : LoadedWindow {
     EditorForm() : LoadedWindow({.scale = QStringLiteral("100")}) {
-        QVERIFY(w.Button15->isEnabled());
-        QTest::mouseClick(w.Button15, Qt::LeftButton);
-        QVERIFY(w.Panel6->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(w.Panel6));
+        QVERIFY(Control<QPushButton>(w, "Button15")->isEnabled());
+        QTest::mouseClick(Control<QPushButton>(w, "Button15"), Qt::LeftButton);
+        QVERIFY(Control<MaskEditorPanel>(w, "Panel6")->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(Control<MaskEditorPanel>(w, "Panel6")));
     }
     const TMaska& Mask(int m = 0) const { return w.Session().Masks()[static_cast<std::size_t>(m)]; }
     QWidget* Image4() { return Control<QWidget>(w, "Image4"); }
@@ -46,8 +46,8 @@ struct EditorForm : LoadedWindow {
     // The pixel of Image4 a point in micrometres is drawn at.
     QPoint PixelOf(double x, double y) {
         const DerivedMaxima& m = w.Session().Maxima();
-        return {qRound(w.Panel6->PictureWidth() * x / m.maxX),
-                qRound(w.Panel6->PictureHeight() * y / m.maxY)};
+        return {qRound(Control<MaskEditorPanel>(w, "Panel6")->PictureWidth() * x / m.maxX),
+                qRound(Control<MaskEditorPanel>(w, "Panel6")->PictureHeight() * y / m.maxY)};
     }
 };
 
@@ -154,56 +154,56 @@ void MasksTest::aCloseThatCannotWriteTheMasksGoesOn() {
 void MasksTest::editsReachTheSelectionAtOnce() {
     EditorForm f;
     // Criterion 6 on, inside mask 0, which has no shape: nothing is selected.
-    QTest::mouseClick(f.w.Button13, Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(f.w, "Button13"), Qt::LeftButton);
     // On its box: the caption is shorter than the check box.
     QCheckBox* fcb6 = Control<QCheckBox>(f.w, "FCB6");
     QTest::mouseClick(fcb6, Qt::LeftButton, {}, QPoint(8, fcb6->height() / 2));
-    QCOMPARE(f.w.Label22->text(), QStringLiteral("Selected trajectories = 0"));
+    QCOMPARE(Control<QLabel>(f.w, "Label22")->text(), QStringLiteral("Selected trajectories = 0"));
     const auto revision = f.w.Session().Revision();
     // "New" on the never-used mask: a shape of points (0, 0), which holds every point.
     f.Click("Button24");
     QVERIFY(f.w.Session().Revision() > revision);
-    QCOMPARE(f.w.Label22->text(), QStringLiteral("Selected trajectories = 3"));
+    QCOMPARE(Control<QLabel>(f.w, "Label22")->text(), QStringLiteral("Selected trajectories = 3"));
     // A triangle about trajectory 1 (x 1000..1500 um, y 2000..3000 um) alone.
     f.SetPoints({"800", "1800", "1700", "1800", "800", "4000"});
-    QCOMPARE(f.w.Label22->text(), QStringLiteral("Selected trajectories = 1"));
+    QCOMPARE(Control<QLabel>(f.w, "Label22")->text(), QStringLiteral("Selected trajectories = 1"));
     // Selected, "^" moves it 10 um to the right a click: 40 clicks take in trajectory 2's
     // first point (2000, 2000).
     QTest::mouseClick(f.Image4(), Qt::LeftButton, Qt::NoModifier, f.PixelOf(1000, 2400));
     for (int i = 0; i < 40; ++i)
         f.Click("Button19");
     QCOMPARE(f.Mask().shapes[0].points[1].x, 2100.0);
-    QCOMPARE(f.w.Label22->text(), QStringLiteral("Selected trajectories = 2"));
+    QCOMPARE(Control<QLabel>(f.w, "Label22")->text(), QStringLiteral("Selected trajectories = 2"));
     f.Click("Button18"); // "Delete"
     QCOMPARE(f.Mask().LastShape, -1);
-    QCOMPARE(f.w.Label22->text(), QStringLiteral("Selected trajectories = 0"));
+    QCOMPARE(Control<QLabel>(f.w, "Label22")->text(), QStringLiteral("Selected trajectories = 0"));
     // Another mask than criterion 6's changes nothing there.
     Control<QComboBox>(f.w, "ComboBox6")->setCurrentIndex(3);
     emit Control<QComboBox>(f.w, "ComboBox6")->activated(3);
     f.Click("Button24");
     QCOMPARE(f.Mask(3).LastShape, 0);
-    QCOMPARE(f.w.Label22->text(), QStringLiteral("Selected trajectories = 0"));
+    QCOMPARE(Control<QLabel>(f.w, "Label22")->text(), QStringLiteral("Selected trajectories = 0"));
     QCOMPARE(f.h.messages, QStringList());
 }
 
 void MasksTest::draggingAShapeMovesItsMask() {
     EditorForm f;
     // The editor opens with its picture at the start size.
-    QCOMPARE(QSize(f.w.Panel6->PictureWidth(), f.w.Panel6->PictureHeight()), QSize(609, 473));
+    QCOMPARE(QSize(Control<MaskEditorPanel>(f.w, "Panel6")->PictureWidth(), Control<MaskEditorPanel>(f.w, "Panel6")->PictureHeight()), QSize(609, 473));
     f.Click("Button24");
     f.SetPoints({"800", "1800", "1700", "1800", "800", "4000"});
-    const QImage before = f.w.Panel6->Picture().copy();
+    const QImage before = Control<MaskEditorPanel>(f.w, "Panel6")->Picture().copy();
     // Press inside the shape, away from its corners, and drag it 100 pixels to the right.
     const QPoint from = f.PixelOf(1000, 2400);
     QTest::mousePress(f.Image4(), Qt::LeftButton, Qt::NoModifier, from);
     QCOMPARE(Control<QGroupBox>(f.w, "GroupBox3")->title(), QStringLiteral("Selected: 1"));
     const auto revision = f.w.Session().Revision();
     QTest::mouseMove(f.Image4(), from + QPoint(100, 0));
-    const double dx = 100.0 * f.w.Session().Maxima().maxX / f.w.Panel6->PictureWidth();
+    const double dx = 100.0 * f.w.Session().Maxima().maxX / Control<MaskEditorPanel>(f.w, "Panel6")->PictureWidth();
     QCOMPARE(f.Mask().shapes[0].points[0].x, 800 + dx);
     QCOMPARE(f.Mask().shapes[0].points[2].y, 4000.0);
     QVERIFY(f.w.Session().Revision() > revision);
-    QVERIFY(f.w.Panel6->Picture() != before);
+    QVERIFY(Control<MaskEditorPanel>(f.w, "Panel6")->Picture() != before);
     QCOMPARE(Control<QLineEdit>(f.w, "Edit13")->text().toDouble(), 800 + dx);
     QTest::mouseRelease(f.Image4(), Qt::LeftButton, Qt::NoModifier, from + QPoint(100, 0));
     // Now about trajectory 2 (x 2000..2500 um).
@@ -215,8 +215,8 @@ void MasksTest::draggingAShapeMovesItsMask() {
     QTest::mouseMove(f.Image4(), corner + QPoint(30, 40));
     QTest::mouseRelease(f.Image4(), Qt::LeftButton, Qt::NoModifier, corner + QPoint(30, 40));
     const DerivedMaxima& m = f.w.Session().Maxima();
-    QCOMPARE(f.Mask().shapes[0].points[1].x, (corner.x() + 30) * m.maxX / f.w.Panel6->PictureWidth());
-    QCOMPARE(f.Mask().shapes[0].points[1].y, (corner.y() + 40) * m.maxY / f.w.Panel6->PictureHeight());
+    QCOMPARE(f.Mask().shapes[0].points[1].x, (corner.x() + 30) * m.maxX / Control<MaskEditorPanel>(f.w, "Panel6")->PictureWidth());
+    QCOMPARE(f.Mask().shapes[0].points[1].y, (corner.y() + 40) * m.maxY / Control<MaskEditorPanel>(f.w, "Panel6")->PictureHeight());
     QVERIFY(!f.Mask().shapes[0].grabbed[1]);
 }
 
@@ -237,10 +237,10 @@ void MasksTest::slotButtonsAndAFullMask() {
     QCOMPARE(f.h.messages,
              QStringList{QStringLiteral("The mask is full: it has no place for another shape.")});
     // Button15 hides the editor and shows it again at the first mask and slot.
-    QTest::mouseClick(f.w.Button15, Qt::LeftButton);
-    QVERIFY(f.w.Panel6->isHidden());
-    QTest::mouseClick(f.w.Button15, Qt::LeftButton);
-    QVERIFY(f.w.Panel6->isVisible());
+    QTest::mouseClick(Control<QPushButton>(f.w, "Button15"), Qt::LeftButton);
+    QVERIFY(Control<MaskEditorPanel>(f.w, "Panel6")->isHidden());
+    QTest::mouseClick(Control<QPushButton>(f.w, "Button15"), Qt::LeftButton);
+    QVERIFY(Control<MaskEditorPanel>(f.w, "Panel6")->isVisible());
     QCOMPARE(Control<QLabel>(f.w, "Label24")->text(), QStringLiteral("0"));
 }
 

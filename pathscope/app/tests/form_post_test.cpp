@@ -3,7 +3,7 @@
 
 #include "form_harness.h"
 
-#include "pathscope/app/radio_group.h"
+#include "pathscope/widgets/radio_group.h"
 #include "pathscope/post/radial.h"
 #include "pathscope/post/radii.h"
 #include "pathscope/post/smoothing.h"
@@ -60,7 +60,7 @@ struct LoadedForm : LoadedWindow {
     QLineEdit* Edit(const char* name) { return Control<QLineEdit>(w, name); }
     // Opens the panel, chooses item `method` (-1: none) and the texts, presses OK.
     void Smooth(int method, const char* length = "3", const char* passes = "1") {
-        if (panel->isHidden()) QTest::mouseClick(w.Button7, Qt::LeftButton);
+        if (panel->isHidden()) QTest::mouseClick(Control<QPushButton>(w, "Button7"), Qt::LeftButton);
         if (method >= 0) {
             auto* item =
                 Control<QRadioButton>(*panel, method == 0 ? "RadioGroup5_item0" : "RadioGroup5_item1");
@@ -75,10 +75,10 @@ struct LoadedForm : LoadedWindow {
     // correlation panel (opened for them).
     QCheckBox* Box(int number) {
         if (number == 8 || number == 10) {
-            if (w.Panel2->isHidden()) QTest::mouseClick(w.Button11, Qt::LeftButton);
+            if (Control<CorrelationPanel>(w, "Panel2")->isHidden()) QTest::mouseClick(Control<QPushButton>(w, "Button11"), Qt::LeftButton);
             return Control<QCheckBox>(w, number == 8 ? "CheckBox8" : "CheckBox10");
         }
-        return number == 1 ? w.CheckBox1 : number == 7 ? w.CheckBox7 : w.CheckBox9;
+        return number == 1 ? Control<QCheckBox>(w, "CheckBox1") : number == 7 ? Control<QCheckBox>(w, "CheckBox7") : Control<QCheckBox>(w, "CheckBox9");
     }
 };
 
@@ -104,6 +104,8 @@ class PostTest : public QObject {
     void radialTablesFromTheCentreEdits();
     void badCentreStillEnablesTheRadialBox();
     void radiiReplaceColumn15AndRelabelTheQuantity();
+    void theQuantityListsNameWhatColumn15Holds_data();
+    void theQuantityListsNameWhatColumn15Holds();
     void radiiRefusals_data();
     void radiiRefusals();
     void aNewFileClearsThePostProcessing_data();
@@ -114,29 +116,29 @@ class PostTest : public QObject {
 void PostTest::button7ShowsAndHidesThePanel() {
     FormHarness h;
     TForm1& w = h.Start();
-    QVERIFY(!w.Button7->isEnabled());
-    QVERIFY(w.Panel9->isHidden());
-    QVERIFY(w.GroupBox1->isHidden());
+    QVERIFY(!Control<QPushButton>(w, "Button7")->isEnabled());
+    QVERIFY(Control<QFrame>(w, "Panel9")->isHidden());
+    QVERIFY(Control<QGroupBox>(w, "GroupBox1")->isHidden());
     h.ClickLoad(h.WriteFile(QStringLiteral("z.txt"), Zigzag()));
-    QVERIFY(w.Button7->isEnabled());
-    QVERIFY(!w.Panel9->isHidden());
-    QVERIFY(!w.GroupBox1->isHidden());
-    QCOMPARE(w.GroupBox1->title(), QStringLiteral("Radii of sedimented p."));
-    QVERIFY(w.Panel7->isHidden());
-    QTest::mouseClick(w.Button7, Qt::LeftButton);
-    QVERIFY(!w.Panel7->isHidden());
-    QTest::mouseClick(w.Button7, Qt::LeftButton);
-    QVERIFY(w.Panel7->isHidden());
+    QVERIFY(Control<QPushButton>(w, "Button7")->isEnabled());
+    QVERIFY(!Control<QFrame>(w, "Panel9")->isHidden());
+    QVERIFY(!Control<QGroupBox>(w, "GroupBox1")->isHidden());
+    QCOMPARE(Control<QGroupBox>(w, "GroupBox1")->title(), QStringLiteral("Radii of sedimented p."));
+    QVERIFY(Control<SmoothingPanel>(w, "Panel7")->isHidden());
+    QTest::mouseClick(Control<QPushButton>(w, "Button7"), Qt::LeftButton);
+    QVERIFY(!Control<SmoothingPanel>(w, "Panel7")->isHidden());
+    QTest::mouseClick(Control<QPushButton>(w, "Button7"), Qt::LeftButton);
+    QVERIFY(Control<SmoothingPanel>(w, "Panel7")->isHidden());
 }
 
 void PostTest::okSmoothsHidesThePanelAndEnablesTheBox() {
     LoadedForm f;
-    QVERIFY(!f.w.CheckBox7->isEnabled());
+    QVERIFY(!Control<QCheckBox>(f.w, "CheckBox7")->isEnabled());
     f.Smooth(1, "3", "2");
     QCOMPARE(f.h.messages, QStringList());
     QVERIFY(f.panel->isHidden());
-    QVERIFY(f.w.CheckBox7->isEnabled());
-    QVERIFY(!f.w.CheckBox7->isChecked());
+    QVERIFY(Control<QCheckBox>(f.w, "CheckBox7")->isEnabled());
+    QVERIFY(!Control<QCheckBox>(f.w, "CheckBox7")->isChecked());
     QVERIFY(f.Box(8)->isEnabled());
     QVERIFY(!f.Box(10)->isEnabled());
     TTabulka expected, expectedTraj;
@@ -175,16 +177,16 @@ void PostTest::refusedSettingsKeepThePanelOpen() {
     f.Smooth(1, length.toLatin1().constData(), passes.toLatin1().constData());
     QCOMPARE(f.h.messages, QStringList{message});
     QVERIFY(!f.panel->isHidden());
-    QVERIFY(!f.w.CheckBox7->isEnabled());
+    QVERIFY(!Control<QCheckBox>(f.w, "CheckBox7")->isEnabled());
     QVERIFY(f.S().Table(TableId::Smoothed).empty());
 }
 
 void PostTest::refusalsSpeakTheLanguageInForce() {
     LoadedForm f;
-    ClickItem(f.w.RadioGroup1, 0);
+    ClickItem(Control<RadioGroup>(f.w, "RadioGroup1"), 0);
     f.Smooth(1, "2", "1");
-    TypeInto(f.w.Edit27, f.w.Edit26->text());
-    QTest::mouseClick(f.w.Button9, Qt::LeftButton);
+    TypeInto(Control<QLineEdit>(f.w, "Edit27"), Control<QLineEdit>(f.w, "Edit26")->text());
+    QTest::mouseClick(Control<QPushButton>(f.w, "Button9"), Qt::LeftButton);
     QCOMPARE(f.h.messages,
              (QStringList{QStringLiteral("Délka okna musí být liché číslo, alespoň 1."),
                           QStringLiteral("Hustota částic se rovná hustotě helia: částice neklesají a "
@@ -195,13 +197,13 @@ void PostTest::okWithoutAChoiceOnlyEnablesTheBox() {
     LoadedForm f;
     f.Smooth(-1);
     QVERIFY(f.panel->isHidden());
-    QVERIFY(f.w.CheckBox7->isEnabled());
+    QVERIFY(Control<QCheckBox>(f.w, "CheckBox7")->isEnabled());
     QVERIFY(f.S().Table(TableId::Smoothed).empty());
     // The views then show the empty smoothed table: no row, no failure.
-    f.Click(f.w.CheckBox7);
+    f.Click(Control<QCheckBox>(f.w, "CheckBox7"));
     QCOMPARE(f.h.messages, QStringList());
     QCOMPARE(f.S().Selectors().View, TableId::Smoothed);
-    QCOMPARE(f.w.CountSelectedTrajectories(), 2); // always counted along the track table
+    QCOMPARE(f.S().CountSelectedTrajectories(), 2); // always counted along the track table
 }
 
 void PostTest::theSmoothedSelectionIsSavedWithItsSettings() {
@@ -209,14 +211,14 @@ void PostTest::theSmoothedSelectionIsSavedWithItsSettings() {
     // Confirmed without a method, the header has no method to name: the save stops before any
     // file is written.
     f.Smooth(-1);
-    f.Click(f.w.CheckBox7);
-    QTest::mouseClick(f.w.Button4, Qt::LeftButton);
+    f.Click(Control<QCheckBox>(f.w, "CheckBox7"));
+    QTest::mouseClick(Control<QPushButton>(f.w, "Button4"), Qt::LeftButton);
     QCOMPARE(f.h.messages, QStringList{QStringLiteral("List index out of bounds (-1)")});
     QVERIFY(!QFile::exists(QStringLiteral("Tracks5S_HEAD.TXT")));
     f.h.messages.clear();
 
     f.Smooth(1, "3", "2");
-    QTest::mouseClick(f.w.Button4, Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(f.w, "Button4"), Qt::LeftButton);
     QCOMPARE(f.h.messages, QStringList());
     QFile header(QStringLiteral("Tracks5S_HEAD.TXT"));
     QVERIFY(header.open(QIODevice::ReadOnly));
@@ -227,14 +229,14 @@ void PostTest::theSmoothedSelectionIsSavedWithItsSettings() {
 
 void PostTest::nothingShowsTheSameHistogram() {
     LoadedForm f;
-    ClickItem(f.w.RadioGroup2, col::Vy - col::FirstQuantity);
-    const QString summary = f.w.Memo1->toPlainText();
-    const QString peak = f.w.Label9->text();
+    ClickItem(Control<RadioGroup>(f.w, "RadioGroup2"), col::Vy - col::FirstQuantity);
+    const QString summary = Control<QPlainTextEdit>(f.w, "Memo1")->toPlainText();
+    const QString peak = Control<QLabel>(f.w, "Label9")->text();
     f.Smooth(0);
-    f.Click(f.w.CheckBox7);
+    f.Click(Control<QCheckBox>(f.w, "CheckBox7"));
     QCOMPARE(f.S().Selectors().View, TableId::Smoothed);
-    QCOMPARE(f.w.Memo1->toPlainText(), summary);
-    QCOMPARE(f.w.Label9->text(), peak);
+    QCOMPARE(Control<QPlainTextEdit>(f.w, "Memo1")->toPlainText(), summary);
+    QCOMPARE(Control<QLabel>(f.w, "Label9")->text(), peak);
 }
 
 void PostTest::checkBoxesRepointTheSelectors_data() {
@@ -281,7 +283,7 @@ void PostTest::checkBoxesRepointTheSelectors() {
     QFETCH(int, warnings);
     LoadedForm f;
     f.Smooth(1);
-    QTest::mouseClick(f.w.Button30, Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(f.w, "Button30"), Qt::LeftButton);
     QCOMPARE(f.h.messages, QStringList());
     for (const int box : clicks)
         f.Click(f.Box(box));
@@ -294,14 +296,14 @@ void PostTest::checkBoxesRepointTheSelectors() {
 
 void PostTest::radialTablesFromTheCentreEdits() {
     LoadedForm f;
-    QVERIFY(!f.w.CheckBox9->isEnabled());
+    QVERIFY(!Control<QCheckBox>(f.w, "CheckBox9")->isEnabled());
     QVERIFY(!f.S().RadialDone());
-    TypeInto(f.w.Edit30, QStringLiteral("12"));
-    TypeInto(f.w.Edit31, QStringLiteral("30.5"));
-    QTest::mouseClick(f.w.Button30, Qt::LeftButton);
+    TypeInto(Control<QLineEdit>(f.w, "Edit30"), QStringLiteral("12"));
+    TypeInto(Control<QLineEdit>(f.w, "Edit31"), QStringLiteral("30.5"));
+    QTest::mouseClick(Control<QPushButton>(f.w, "Button30"), Qt::LeftButton);
     QCOMPARE(f.h.messages, QStringList());
     QVERIFY(f.S().RadialDone());
-    QVERIFY(f.w.CheckBox9->isEnabled());
+    QVERIFY(Control<QCheckBox>(f.w, "CheckBox9")->isEnabled());
     QVERIFY(f.Box(10)->isEnabled());
     TTabulka expected;
     ConvertToRadial(f.S().TrackTable(), expected, 12, 30.5);
@@ -309,29 +311,29 @@ void PostTest::radialTablesFromTheCentreEdits() {
     // Before any smoothing the smoothed radial table stays empty; ticking both shows no rows.
     QVERIFY(f.S().Table(TableId::RadialSmoothed).empty());
     f.Smooth(1);
-    f.Click(f.w.CheckBox7);
-    f.Click(f.w.CheckBox9);
+    f.Click(Control<QCheckBox>(f.w, "CheckBox7"));
+    f.Click(Control<QCheckBox>(f.w, "CheckBox9"));
     QCOMPARE(f.S().Selectors().View, TableId::RadialSmoothed);
     QCOMPARE(f.h.messages, QStringList());
 }
 
 void PostTest::badCentreStillEnablesTheRadialBox() {
     LoadedForm f;
-    TypeInto(f.w.Edit31, QStringLiteral("abc"));
-    QTest::mouseClick(f.w.Button30, Qt::LeftButton);
+    TypeInto(Control<QLineEdit>(f.w, "Edit31"), QStringLiteral("abc"));
+    QTest::mouseClick(Control<QPushButton>(f.w, "Button30"), Qt::LeftButton);
     QCOMPARE(f.h.messages, QStringList{QStringLiteral("'abc' is not a valid floating point value")});
     QVERIFY(f.S().RadialDone());
-    QVERIFY(f.w.CheckBox9->isEnabled());
+    QVERIFY(Control<QCheckBox>(f.w, "CheckBox9")->isEnabled());
     QVERIFY(f.S().Table(TableId::Radial).empty());
 }
 
 void PostTest::radiiReplaceColumn15AndRelabelTheQuantity() {
     LoadedForm f;
     const TTabulka before = f.S().TrackTable();
-    QTest::mouseClick(f.w.Button9, Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(f.w, "Button9"), Qt::LeftButton);
     QCOMPARE(f.h.messages, QStringList());
-    QCOMPARE(f.w.RadioGroup2->ItemText(10), QStringLiteral("R"));
-    QCOMPARE(f.w.RadioGroup2->ItemText(25), QStringLiteral("error of R"));
+    QCOMPARE(Control<RadioGroup>(f.w, "RadioGroup2")->ItemText(10), QStringLiteral("R"));
+    QCOMPARE(Control<RadioGroup>(f.w, "RadioGroup2")->ItemText(25), QStringLiteral("error of R"));
     auto* combo = Control<QComboBox>(f.w, "ComboBox3");
     QCOMPARE(combo->itemText(10), QStringLiteral("R"));
     QCOMPARE(combo->itemText(25), QStringLiteral("error of R"));
@@ -347,8 +349,35 @@ void PostTest::radiiReplaceColumn15AndRelabelTheQuantity() {
     QCOMPARE(f.S().Table(TableId::Smoothed).size(), t.size());
     QCOMPARE(f.S().Table(TableId::SmoothedTrajectory).size(), f.S().TrajectoryTable().size());
     // Choosing item 10 shows the histogram of R.
-    ClickItem(f.w.RadioGroup2, 10);
+    ClickItem(Control<RadioGroup>(f.w, "RadioGroup2"), 10);
     QCOMPARE(f.S().QuantityColumn(), col::AbsA3D);
+}
+
+void PostTest::theQuantityListsNameWhatColumn15Holds_data() {
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("named");
+    // Enter in Edit1 or Edit2 computes column 15 anew from the accelerations.
+    QTest::newRow("scale entered") << "Edit1" << "abs(a)@3D";
+    QTest::newRow("frame interval entered") << "Edit2" << "abs(a)@3D";
+    // The smoothed table keeps the radii it was given.
+    QTest::newRow("smoothed table shown") << "CheckBox7" << "R";
+}
+
+void PostTest::theQuantityListsNameWhatColumn15Holds() {
+    QFETCH(QString, after);
+    QFETCH(QString, named);
+    LoadedForm f;
+    f.Smooth(0);
+    QTest::mouseClick(Control<QPushButton>(f.w, "Button9"), Qt::LeftButton);
+    QCOMPARE(Control<RadioGroup>(f.w, "RadioGroup2")->ItemText(10), QStringLiteral("R"));
+    if (after.startsWith(QLatin1String("Edit")))
+        PressEnter(f.Edit(after.toLatin1().constData()));
+    else
+        f.Click(Control<QCheckBox>(f.w, after.toLatin1().constData()));
+    QCOMPARE(f.h.messages, QStringList());
+    QCOMPARE(Control<RadioGroup>(f.w, "RadioGroup2")->ItemText(10), named);
+    QCOMPARE(Control<QComboBox>(f.w, "ComboBox3")->itemText(10), named);
+    QCOMPARE(Control<RadioGroup>(f.w, "RadioGroup3")->ItemText(10), named);
 }
 
 void PostTest::radiiRefusals_data() {
@@ -372,12 +401,12 @@ void PostTest::radiiRefusals() {
     LoadedForm f;
     const TTabulka before = f.S().TrackTable();
     TypeInto(f.Edit(edit.toLatin1().constData()), text);
-    QTest::mouseClick(f.w.Button9, Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(f.w, "Button9"), Qt::LeftButton);
     QCOMPARE(f.h.messages, QStringList{message});
     QVERIFY(SameTables(f.S().TrackTable(), before));
     QVERIFY(f.S().Table(TableId::Smoothed).empty());
-    // The relabelling comes first and stays.
-    QCOMPARE(f.w.RadioGroup2->ItemText(10), QStringLiteral("R"));
+    // Column 15 still holds abs(a)@3D, and the list says so.
+    QCOMPARE(Control<RadioGroup>(f.w, "RadioGroup2")->ItemText(10), QStringLiteral("abs(a)@3D"));
 }
 
 void PostTest::aNewFileClearsThePostProcessing_data() {
@@ -389,15 +418,15 @@ void PostTest::aNewFileClearsThePostProcessing_data() {
 void PostTest::aNewFileClearsThePostProcessing() {
     QFETCH(bool, append);
     LoadedForm f;
-    const QStringList names = f.w.RadioGroup2->Items();
+    const QStringList names = Control<RadioGroup>(f.w, "RadioGroup2")->Items();
     f.Smooth(1);
-    QTest::mouseClick(f.w.Button9, Qt::LeftButton);
-    QTest::mouseClick(f.w.Button30, Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(f.w, "Button9"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(f.w, "Button30"), Qt::LeftButton);
     for (const int box : {7, 8, 9, 10})
         f.Click(f.Box(box));
     QCOMPARE(f.S().Selectors(),
              (TableSelectors{TableId::RadialSmoothed, TableId::RadialSmoothed, TableId::RadialSmoothed}));
-    QCOMPARE(f.w.RadioGroup2->ItemText(10), QStringLiteral("R"));
+    QCOMPARE(Control<RadioGroup>(f.w, "RadioGroup2")->ItemText(10), QStringLiteral("R"));
     // A smaller file: a view reading the old smoothed rows would run past the track table.
     f.h.ClickLoad(f.h.WriteFile(QStringLiteral("small.txt"), TwoTrajectories()), append);
     QCOMPARE(f.h.messages, QStringList());
@@ -411,7 +440,7 @@ void PostTest::aNewFileClearsThePostProcessing() {
     QCOMPARE(f.S().Selectors(), TableSelectors{});
     QVERIFY(f.S().RadialDone());
     // Column 15 holds "abs(a)@3D" again, and every quantity list says so.
-    QCOMPARE(f.w.RadioGroup2->Items(), names);
+    QCOMPARE(Control<RadioGroup>(f.w, "RadioGroup2")->Items(), names);
     auto* combo = Control<QComboBox>(f.w, "ComboBox3");
     QCOMPARE(combo->itemText(10), names[10]);
     QCOMPARE(combo->itemText(25), names[25]);
@@ -422,22 +451,22 @@ void PostTest::aNewFileClearsThePostProcessing() {
 
 void PostTest::theRadiusNamesOutliveALanguageSwitch() {
     LoadedForm f;
-    ClickItem(f.w.RadioGroup1, 0);
-    const QStringList czech = f.w.RadioGroup2->Items();
-    ClickItem(f.w.RadioGroup1, 2);
-    QTest::mouseClick(f.w.Button9, Qt::LeftButton);
+    ClickItem(Control<RadioGroup>(f.w, "RadioGroup1"), 0);
+    const QStringList czech = Control<RadioGroup>(f.w, "RadioGroup2")->Items();
+    ClickItem(Control<RadioGroup>(f.w, "RadioGroup1"), 2);
+    QTest::mouseClick(Control<QPushButton>(f.w, "Button9"), Qt::LeftButton);
     // Column 15 still holds radii in Czech: the language table must not name it "abs(a)@3D".
-    ClickItem(f.w.RadioGroup1, 0);
+    ClickItem(Control<RadioGroup>(f.w, "RadioGroup1"), 0);
     auto* combo = Control<QComboBox>(f.w, "ComboBox3");
     for (const auto& [item, name] :
          {std::pair{10, QStringLiteral("R")}, {25, QStringLiteral("error of R")}}) {
-        QCOMPARE(f.w.RadioGroup2->ItemText(item), name);
+        QCOMPARE(Control<RadioGroup>(f.w, "RadioGroup2")->ItemText(item), name);
         QCOMPARE(combo->itemText(item), name);
     }
     // A new file gives the columns their names back in the language in force, not in English.
     f.h.ClickLoad(f.h.WriteFile(QStringLiteral("small.txt"), TwoTrajectories()));
     QCOMPARE(f.h.messages, QStringList());
-    QCOMPARE(f.w.RadioGroup2->Items(), czech);
+    QCOMPARE(Control<RadioGroup>(f.w, "RadioGroup2")->Items(), czech);
     QCOMPARE(combo->itemText(10), czech[10]);
 }
 

@@ -3,8 +3,8 @@
 #include "form_harness.h"
 
 #include "numbers/number_text.h"
-#include "pathscope/app/image_box.h"
-#include "pathscope/app/radio_group.h"
+#include "pathscope/widgets/image_box.h"
+#include "pathscope/widgets/radio_group.h"
 #include "pathscope/select/ui/filter_panel.h"
 
 #include <QCheckBox>
@@ -52,9 +52,9 @@ double Setting(const FilterSettings& f, std::size_t i) {
 
 // A window with the three-trajectory file loaded in English and the filter panel open.
 struct LoadedForm : LoadedWindow {
-    LoadedForm() { QTest::mouseClick(w.Button13, Qt::LeftButton); }
+    LoadedForm() { QTest::mouseClick(Control<QPushButton>(w, "Button13"), Qt::LeftButton); }
     QLineEdit* Edit(const char* name) { return w.findChild<QLineEdit*>(QString::fromLatin1(name)); }
-    QString MemoLine(int i) { return w.Memo1->toPlainText().split(u'\n').value(i); }
+    QString MemoLine(int i) { return Control<QPlainTextEdit>(w, "Memo1")->toPlainText().split(u'\n').value(i); }
 };
 
 } // namespace
@@ -102,7 +102,7 @@ void SelectionTest::fcbClickReadsTheEditsInOrder() {
     if (bad >= 0)
         TypeInto(f.Edit(kFcbReads[static_cast<std::size_t>(bad)].edit),
                  bad == 0 ? QStringLiteral("2.5") : QStringLiteral("abc"));
-    const QString count = f.w.Label22->text();
+    const QString count = Control<QLabel>(f.w, "Label22")->text();
     QCOMPARE(count, QStringLiteral("Selected trajectories = 3"));
 
     QTest::mouseClick(Control<QCheckBox>(f.w, "FCB1"), Qt::LeftButton);
@@ -115,12 +115,12 @@ void SelectionTest::fcbClickReadsTheEditsInOrder() {
     if (bad < 0) {
         QCOMPARE(f.h.messages, QStringList());
         QVERIFY(f.w.Session().Filter().FilterOn[criterion::MaxMoment]);
-        QCOMPARE(f.w.Label22->text(), QStringLiteral("Selected trajectories = 1"));
+        QCOMPARE(Control<QLabel>(f.w, "Label22")->text(), QStringLiteral("Selected trajectories = 1"));
     } else {
         // The handler stopped at the bad edit: no tick taken over, nothing redrawn.
         QCOMPARE(f.h.messages, QStringList{message});
         QVERIFY(!f.w.Session().Filter().FilterOn[criterion::MaxMoment]);
-        QCOMPARE(f.w.Label22->text(), count);
+        QCOMPARE(Control<QLabel>(f.w, "Label22")->text(), count);
     }
 }
 
@@ -138,7 +138,7 @@ void SelectionTest::editsActOnEnterOnly() {
     // No quantity chosen for the range: column 4, y in pixels (20 to 30): nothing lies in
     // -5..12, and the view is empty.
     QCOMPARE(f.w.Session().Filter().RangeColumn, 4);
-    QCOMPARE(f.w.Label22->text(), QStringLiteral("Selected trajectories = 0"));
+    QCOMPARE(Control<QLabel>(f.w, "Label22")->text(), QStringLiteral("Selected trajectories = 0"));
     QCOMPARE(f.w.Session().HistogramState().CountedRows, 0);
 }
 
@@ -161,16 +161,16 @@ void SelectionTest::binCountOutsideItsRangeIsRefused() {
     QFETCH(QString, message);
     LoadedForm f;
     const HistogramResults before = f.w.Session().HistogramState();
-    const QString memo = f.w.Memo1->toPlainText();
-    TypeInto(f.w.Edit3, text);
-    PressEnter(f.w.Edit3);
+    const QString memo = Control<QPlainTextEdit>(f.w, "Memo1")->toPlainText();
+    TypeInto(Control<QLineEdit>(f.w, "Edit3"), text);
+    PressEnter(Control<QLineEdit>(f.w, "Edit3"));
     QCOMPARE(f.h.messages, QStringList{message});
     QCOMPARE(f.w.Session().HistogramState().BinCount, before.BinCount);
     QCOMPARE(f.w.Session().Histogram().size(), static_cast<std::size_t>(before.BinCount));
-    QCOMPARE(f.w.Memo1->toPlainText(), memo);
+    QCOMPARE(Control<QPlainTextEdit>(f.w, "Memo1")->toPlainText(), memo);
     // The quantity choice refreshes the same way and is refused the same way.
     f.h.messages.clear();
-    ClickItem(f.w.RadioGroup2, 1);
+    ClickItem(Control<RadioGroup>(f.w, "RadioGroup2"), 1);
     QCOMPARE(f.h.messages, QStringList{message});
     QCOMPARE(f.w.Session().HistogramState().HistogramColumn, col::X);
 }
@@ -188,17 +188,17 @@ void SelectionTest::pickingABinWithTheMouse() {
     QFETCH(int, x);
     QFETCH(int, bin);
     LoadedForm f;
-    TypeInto(f.w.Edit3, QStringLiteral("4"));
-    PressEnter(f.w.Edit3);
+    TypeInto(Control<QLineEdit>(f.w, "Edit3"), QStringLiteral("4"));
+    PressEnter(Control<QLineEdit>(f.w, "Edit3"));
     QCOMPARE(f.w.Session().HistogramState().BinCount, 4);
-    MoveMouse(f.w.Image1, QPoint(x, 100));
+    MoveMouse(Control<ImageBox>(f.w, "Image1"), QPoint(x, 100));
     const HistogramBin b = f.w.Session().Histogram()[static_cast<std::size_t>(bin)];
-    QCOMPARE(f.w.Label10->text(),
+    QCOMPARE(Control<QLabel>(f.w, "Label10")->text(),
              QStringLiteral("x ") + QString::fromStdString(lab::FormatGeneral(b.Centre, 3, 3, '.')));
-    QCOMPARE(f.w.Label11->text(), QStringLiteral("Count ") + QString::number(b.Count));
-    QVERIFY(f.w.Label12->text().startsWith(QStringLiteral("Share ")));
+    QCOMPARE(Control<QLabel>(f.w, "Label11")->text(), QStringLiteral("Count ") + QString::number(b.Count));
+    QVERIFY(Control<QLabel>(f.w, "Label12")->text().startsWith(QStringLiteral("Share ")));
 
-    QTest::mouseClick(f.w.Image1, Qt::RightButton, {}, QPoint(x, 100));
+    QTest::mouseClick(Control<ImageBox>(f.w, "Image1"), Qt::RightButton, {}, QPoint(x, 100));
     QCOMPARE(f.w.Session().SelectedBin(), bin);
     // The summary splits at the picked bin's centre.
     QCOMPARE(f.MemoLine(3), QStringLiteral("Split value\t") +
@@ -209,63 +209,63 @@ void SelectionTest::pickingABinWithTheMouse() {
 
 void SelectionTest::oneBinIgnoresTheMouse() {
     LoadedForm f;
-    TypeInto(f.w.Edit3, QStringLiteral("1"));
-    PressEnter(f.w.Edit3);
-    QCOMPARE(f.w.Label9->text(), QStringLiteral("100%"));
-    QTest::mouseClick(f.w.Image1, Qt::LeftButton, {}, QPoint(250, 100));
+    TypeInto(Control<QLineEdit>(f.w, "Edit3"), QStringLiteral("1"));
+    PressEnter(Control<QLineEdit>(f.w, "Edit3"));
+    QCOMPARE(Control<QLabel>(f.w, "Label9")->text(), QStringLiteral("100%"));
+    QTest::mouseClick(Control<ImageBox>(f.w, "Image1"), Qt::LeftButton, {}, QPoint(250, 100));
     QCOMPARE(f.w.Session().SelectedBin(), 0);
-    MoveMouse(f.w.Image1, QPoint(250, 100));
-    QCOMPARE(f.w.Label11->text(), QString());
+    MoveMouse(Control<ImageBox>(f.w, "Image1"), QPoint(250, 100));
+    QCOMPARE(Control<QLabel>(f.w, "Label11")->text(), QString());
 }
 
 void SelectionTest::quantityChoiceAndTrajectorySwitch() {
     LoadedForm f;
     // y runs from 20 to 30 micrometres in every trajectory.
-    ClickItem(f.w.RadioGroup2, 1);
+    ClickItem(Control<RadioGroup>(f.w, "RadioGroup2"), 1);
     QCOMPARE(f.w.Session().QuantityColumn(), col::Y);
-    QCOMPARE(f.w.Label7->text(), QStringLiteral("20"));
-    QCOMPARE(f.w.Label8->text(), QStringLiteral("30"));
+    QCOMPARE(Control<QLabel>(f.w, "Label7")->text(), QStringLiteral("20"));
+    QCOMPARE(Control<QLabel>(f.w, "Label8")->text(), QStringLiteral("30"));
     QCOMPARE(f.MemoLine(0), QStringLiteral("y"));
     QCOMPARE(f.w.Session().HistogramState().CountedRows, 18);
     // A click on the quantity already chosen is no new choice: nothing is read or redrawn.
     TypeInto(Control<QLineEdit>(f.w, "Edit4"), QStringLiteral("abc"));
-    ClickItem(f.w.RadioGroup2, 1);
+    ClickItem(Control<RadioGroup>(f.w, "RadioGroup2"), 1);
     QCOMPARE(f.h.messages, QStringList());
     TypeInto(Control<QLineEdit>(f.w, "Edit4"), QStringLiteral("5"));
     // Over trajectories: rows 1, 2 and 5 of the trajectory table; 3 and 4 hold no points
     // and fall below the minimum length.
-    QTest::mouseClick(f.w.CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(Control<QCheckBox>(f.w, "CheckBox1"), Qt::LeftButton);
     QCOMPARE(f.w.Session().Selectors().View, TableId::Trajectory);
     QCOMPARE(f.w.Session().HistogramState().CountedRows, 3);
-    QTest::mouseClick(f.w.CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(Control<QCheckBox>(f.w, "CheckBox1"), Qt::LeftButton);
     QCOMPARE(f.w.Session().Selectors().View, TableId::Track);
     QCOMPARE(f.w.Session().HistogramState().CountedRows, 18);
 }
 
 void SelectionTest::panelButtonsAndRangeInversion() {
     LoadedForm f;
-    QVERIFY(!f.w.Panel4->isHidden());
-    QTest::mouseClick(f.w.Button13, Qt::LeftButton);
-    QVERIFY(f.w.Panel4->isHidden());
-    QTest::mouseClick(f.w.Button13, Qt::LeftButton);
-    QVERIFY(!f.w.Panel4->isHidden());
+    QVERIFY(!Control<FilterPanel>(f.w, "Panel4")->isHidden());
+    QTest::mouseClick(Control<QPushButton>(f.w, "Button13"), Qt::LeftButton);
+    QVERIFY(Control<FilterPanel>(f.w, "Panel4")->isHidden());
+    QTest::mouseClick(Control<QPushButton>(f.w, "Button13"), Qt::LeftButton);
+    QVERIFY(!Control<FilterPanel>(f.w, "Panel4")->isHidden());
 
     // The range -1E3..1E3 of the form holds every pixel y (20 to 30); inverted, none.
     QTest::mouseClick(Control<QCheckBox>(f.w, "FCB4"), Qt::LeftButton);
-    QCOMPARE(f.w.Label22->text(), QStringLiteral("Selected trajectories = 3"));
+    QCOMPARE(Control<QLabel>(f.w, "Label22")->text(), QStringLiteral("Selected trajectories = 3"));
     QTest::mouseClick(Control<QPushButton>(f.w, "Button28"), Qt::LeftButton);
     QCOMPARE(Control<QPushButton>(f.w, "Button28")->text(), QStringLiteral("not(<=x<=)"));
     QVERIFY(f.w.Session().Filter().RangeInvert);
-    QCOMPARE(f.w.Label22->text(), QStringLiteral("Selected trajectories = 0"));
+    QCOMPARE(Control<QLabel>(f.w, "Label22")->text(), QStringLiteral("Selected trajectories = 0"));
     QTest::mouseClick(Control<QPushButton>(f.w, "Button28"), Qt::LeftButton);
     QCOMPARE(Control<QPushButton>(f.w, "Button28")->text(), QStringLiteral("<=x<="));
-    QCOMPARE(f.w.Label22->text(), QStringLiteral("Selected trajectories = 3"));
+    QCOMPARE(Control<QLabel>(f.w, "Label22")->text(), QStringLiteral("Selected trajectories = 3"));
 
     // OK closes the panel and takes over the range edits.
     TypeInto(Control<QLineEdit>(f.w, "Edit10"), QStringLiteral("20"));
     TypeInto(Control<QLineEdit>(f.w, "Edit19"), QStringLiteral("22"));
     QTest::mouseClick(Control<QPushButton>(f.w, "Button14"), Qt::LeftButton);
-    QVERIFY(f.w.Panel4->isHidden());
+    QVERIFY(Control<FilterPanel>(f.w, "Panel4")->isHidden());
     QCOMPARE(f.w.Session().Filter().RangeLow, 20.0);
     // Pixel y 20 and 22: two points per trajectory.
     QCOMPARE(f.w.Session().HistogramState().CountedRows, 6);
@@ -303,11 +303,11 @@ void SelectionTest::frameWindowWithTheScrollBars() {
     QCOMPARE(f.w.Session().HistogramState().CountedRows, 18);
     // Frames up to 4: trajectory 1 (frames 1-6) with four points, trajectory 2 (frames 2-7)
     // with three; trajectory 5 starts at frame 5.
-    f.w.ScrollBar1->setValue(4);
+    Control<QScrollBar>(f.w, "ScrollBar1")->setValue(4);
     QCOMPARE(f.w.Session().HistogramState().CountedRows, 7);
-    QCOMPARE(f.w.Label22->text(), QStringLiteral("Selected trajectories = 2"));
+    QCOMPARE(Control<QLabel>(f.w, "Label22")->text(), QStringLiteral("Selected trajectories = 2"));
     // The lower bound above the upper one admits nothing.
-    f.w.ScrollBar2->setValue(5);
+    Control<QScrollBar>(f.w, "ScrollBar2")->setValue(5);
     QCOMPARE(f.w.Session().HistogramState().CountedRows, 0);
 }
 

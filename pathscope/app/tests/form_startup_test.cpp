@@ -3,7 +3,7 @@
 
 #include "form_harness.h"
 
-#include "pathscope/app/radio_group.h"
+#include "pathscope/widgets/radio_group.h"
 #include "pathscope/select/ui/filter_panel.h"
 
 #include <QCheckBox>
@@ -58,12 +58,12 @@ void StartupTest::settingsRoundTrip() {
     FormHarness h;
     TForm1& w = h.Start(systemSep);
     QCOMPARE(h.startupMessages, QStringList());
-    QCOMPARE(w.Edit1->text(), scale);
-    QCOMPARE(w.RadioGroup1->ItemIndex(), 2);
+    QCOMPARE(Control<QLineEdit>(w, "Edit1")->text(), scale);
+    QCOMPARE(Control<RadioGroup>(w, "RadioGroup1")->ItemIndex(), 2);
     QCOMPARE(w.Texts().LanguageIndex, 2);
-    QCOMPARE(w.Edit3->text(), QStringLiteral("30"));
+    QCOMPARE(Control<QLineEdit>(w, "Edit3")->text(), QStringLiteral("30"));
     QCOMPARE(Control<QLineEdit>(w, "Edit22")->text(), QStringLiteral("90"));
-    QVERIFY(!w.CheckBox2->isChecked());
+    QVERIFY(!Control<QCheckBox>(w, "CheckBox2")->isChecked());
     h.Close();
     QCOMPARE(ReadSettingsFile(), written);
 }
@@ -132,14 +132,14 @@ void StartupTest::startupSurvives() {
     FormHarness h;
     TForm1& w = h.Start('.');
     QCOMPARE(h.startupMessages, messages);
-    QCOMPARE(w.RadioGroup1->ItemIndex(), language);
-    QCOMPARE(w.Edit1->text(), scale);
-    QCOMPARE(w.Edit5->text(), offset);
+    QCOMPARE(Control<RadioGroup>(w, "RadioGroup1")->ItemIndex(), language);
+    QCOMPARE(Control<QLineEdit>(w, "Edit1")->text(), scale);
+    QCOMPARE(Control<QLineEdit>(w, "Edit5")->text(), offset);
     QCOMPARE(Control<QLineEdit>(w, "Edit22")->text(), axisRepeat);
     // Still usable: a file loads, and the window closes with a full settings file.
     h.ClickLoad(h.WriteFile(QStringLiteral("t.txt"), ThreeTrajectories()));
     QCOMPARE(h.messages, QStringList());
-    QVERIFY(w.RadioGroup2->isEnabled());
+    QVERIFY(Control<RadioGroup>(w, "RadioGroup2")->isEnabled());
     h.Close();
     QCOMPARE(ReadSettingsFile().count("\r\n"), 12);
 }
@@ -158,14 +158,14 @@ void StartupTest::turnedAxesFromTheSettings() {
     WriteSettings("0\r\n1\r\n1\r\n20\r\n" + row4 + "\r\n0\r\n0\r\n1\r\n90\r\n1\r\n100\r\n90\r\n");
     FormHarness h;
     TForm1& w = h.Start();
-    QCOMPARE(w.CheckBox2->isChecked(), checked);
+    QCOMPARE(Control<QCheckBox>(w, "CheckBox2")->isChecked(), checked);
     // Ticked, the box's handler has enabled the offsets; unticked, they stay usable until the
     // box is first clicked.
-    QVERIFY(w.Edit5->isEnabled());
-    QVERIFY(w.Edit6->isEnabled());
-    QTest::mouseClick(w.CheckBox2, Qt::LeftButton);
-    QCOMPARE(w.Edit5->isEnabled(), !checked);
-    QCOMPARE(w.Edit6->isEnabled(), !checked);
+    QVERIFY(Control<QLineEdit>(w, "Edit5")->isEnabled());
+    QVERIFY(Control<QLineEdit>(w, "Edit6")->isEnabled());
+    QTest::mouseClick(Control<QCheckBox>(w, "CheckBox2"), Qt::LeftButton);
+    QCOMPARE(Control<QLineEdit>(w, "Edit5")->isEnabled(), !checked);
+    QCOMPARE(Control<QLineEdit>(w, "Edit6")->isEnabled(), !checked);
     h.Close();
     QCOMPARE(ReadSettingsFile().split('\n').value(4), checked ? QByteArray("0\r") : QByteArray("-1\r"));
 }
@@ -177,7 +177,7 @@ void StartupTest::sedimentationConstantsEveryStart() {
         TForm1& w = h.Start(sep);
         const QString expected =
             sep == ',' ? QStringLiteral("1,5E-6|145,65|200") : QStringLiteral("1.5E-6|145.65|200");
-        QCOMPARE(w.Edit25->text() + u'|' + w.Edit26->text() + u'|' + w.Edit27->text(), expected);
+        QCOMPARE(Control<QLineEdit>(w, "Edit25")->text() + u'|' + Control<QLineEdit>(w, "Edit26")->text() + u'|' + Control<QLineEdit>(w, "Edit27")->text(), expected);
     }
 }
 
@@ -188,16 +188,16 @@ void StartupTest::withoutLanguageTable() {
     TForm1& w = h.Start();
     for (const QString& m : h.startupMessages)
         QVERIFY2(!m.contains(QStringLiteral("Jazyk.xls")), qPrintable(m));
-    QCOMPARE(w.Button1->text(), QStringLiteral("Načíst soubor"));
-    QCOMPARE(w.RadioGroup1->title(), QStringLiteral("Jazyk"));
+    QCOMPARE(Control<QPushButton>(w, "Button1")->text(), QStringLiteral("Načíst soubor"));
+    QCOMPARE(Control<RadioGroup>(w, "RadioGroup1")->title(), QStringLiteral("Jazyk"));
     QCOMPARE(Control<QCheckBox>(w, "FCB0")->text(), QStringLiteral("Min délka trajektorie"));
     const QString file = h.WriteFile(QStringLiteral("t.txt"), ThreeTrajectories());
     h.ClickLoad(file);
-    ClickItem(w.RadioGroup1, 2);
+    ClickItem(Control<RadioGroup>(w, "RadioGroup1"), 2);
     QCOMPARE(h.messages, QStringList());
-    QCOMPARE(w.Button1->text(), QStringLiteral("Load file"));
+    QCOMPARE(Control<QPushButton>(w, "Button1")->text(), QStringLiteral("Load file"));
     QVERIFY(w.windowTitle().endsWith(QStringLiteral("t.txt")));
-    QCOMPARE(w.Label21->text(), QStringLiteral("Trajectories = 5"));
+    QCOMPARE(Control<QLabel>(w, "Label21")->text(), QStringLiteral("Trajectories = 5"));
 }
 
 QTEST_MAIN(StartupTest)

@@ -3,7 +3,7 @@
 
 #include "form_harness.h"
 
-#include "pathscope/app/image_box.h"
+#include "pathscope/widgets/image_box.h"
 #include "pathscope/view3d/ui/view3d_panel.h"
 
 #include <QApplication>
@@ -29,16 +29,16 @@ class View3DWithoutOpenGLTest : public QObject {
         QCOMPARE(h.startupMessages,
                  QStringList{QStringLiteral("Cannot create the OpenGL rendering context of the 3D view. "
                                             "The display offers no OpenGL.")});
-        QVERIFY(w.Panel3->View() == nullptr);
+        QVERIFY(Control<View3DPanel>(w, "Panel3")->View() == nullptr);
         h.ClickLoad(h.WriteFile(QStringLiteral("t.txt"), ThreeTrajectories()));
         QCOMPARE(h.messages, QStringList());
         QCOMPARE(w.Session().HistogramState().CountedRows, 18);
-        QVERIFY(!w.Panel3->isHidden());
-        w.ScrollBar1->setValue(4);
-        QTest::mouseClick(w.CheckBox3, Qt::LeftButton);
-        QVERIFY(!w.Image2->isHidden());
-        QTest::mousePress(w.Image2, Qt::LeftButton, {}, QPoint(290, 4));
-        QTest::mouseRelease(w.Image2, Qt::LeftButton, {}, QPoint(200, 4));
+        QVERIFY(!Control<View3DPanel>(w, "Panel3")->isHidden());
+        Control<QScrollBar>(w, "ScrollBar1")->setValue(4);
+        QTest::mouseClick(Control<QCheckBox>(w, "CheckBox3"), Qt::LeftButton);
+        QVERIFY(!Control<ImageBox>(w, "Image2")->isHidden());
+        QTest::mousePress(Control<ImageBox>(w, "Image2"), Qt::LeftButton, {}, QPoint(290, 4));
+        QTest::mouseRelease(Control<ImageBox>(w, "Image2"), Qt::LeftButton, {}, QPoint(200, 4));
         QCOMPARE(h.messages, QStringList());
     }
 };

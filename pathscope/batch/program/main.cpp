@@ -1,7 +1,7 @@
 // pathscope-batch: the track analysis without a window, for scripts.
 #include "cmdline/program_info.h"
 #include "fileio/memory_limit.h"
-#include "pathscope/app/model/data_paths.h"
+#include "pathscope/texts/data_paths.h"
 #include "pathscope/batch/batch_options.h"
 #include "pathscope/batch/batch_run.h"
 #ifdef LAB_BATCH_FIGURES
@@ -39,9 +39,9 @@ int Run(int argc, char** argv) {
     // The language table where the window looks for it: the current folder, beside the
     // program, then the installed data folder.
     BatchOptions options = *parsed.options;
-    const std::filesystem::path programFolder = pathscope::app::ProgramFolder();
+    const std::filesystem::path programFolder = pathscope::texts::ProgramFolder();
     for (const std::filesystem::path& place :
-         pathscope::app::DataFileCandidates(pathscope::app::kLanguageTableName, programFolder))
+         pathscope::texts::DataFileCandidates(pathscope::texts::kLanguageTableName, programFolder))
         options.languageTables.push_back(place.string());
     std::string error;
     const Warn warn = [](const std::string& text) {

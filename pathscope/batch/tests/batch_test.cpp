@@ -1,5 +1,5 @@
 // pathscope-batch end to end: the program is run on small track files and its output read back.
-#include "pathscope/app/model/own_messages.h"
+#include "pathscope/texts/own_messages.h"
 #include "pathscope/batch/batch_options.h"
 #include "pathscope/batch/tests/batch_runner.h"
 #include "pathscope/masks/mask_file.h"

@@ -1,7 +1,7 @@
 #include "pathscope/masks/ui/mask_editor_panel.h"
 
 #include "pathscope/masks/ui/mask_painter.h"
-#include "pathscope/masks/ui/mask_picture_box.h"
+#include "pathscope/widgets/image_box.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -16,6 +16,9 @@
 
 namespace pathscope {
 namespace {
+
+// The size of the picture at the start, in pixels.
+constexpr QSize kPictureStartSize(609, 473);
 
 template <class W> W* Named(W* w, const char* name) {
     w->setObjectName(QString::fromLatin1(name));
@@ -121,7 +124,7 @@ MaskEditorPanel::MaskEditorPanel(QWidget* parent) : QDockWidget(parent) {
     column->addWidget(GroupBox3);
     column->addStretch(1);
 
-    Image4 = new MaskPictureBox(body);
+    Image4 = ImageBox::FollowingItsSize(QStringLiteral("Image4"), kPictureStartSize, Qt::white, body);
     row->addLayout(column);
     row->addWidget(Image4, 1);
     setWidget(body);
@@ -146,10 +149,10 @@ void MaskEditorPanel::Connect() {
     connect(Button26, &QPushButton::clicked, this, [this] { emit TurnClicked(-15); });
     connect(Button27, &QPushButton::clicked, this, &MaskEditorPanel::TurnByEditClicked);
     connect(Edit12, &QLineEdit::returnPressed, this, &MaskEditorPanel::TurnByEditClicked);
-    connect(Image4, &MaskPictureBox::MouseDown, this, &MaskEditorPanel::PictureMouseDown);
-    connect(Image4, &MaskPictureBox::MouseMove, this, &MaskEditorPanel::PictureMouseMove);
-    connect(Image4, &MaskPictureBox::MouseUp, this, &MaskEditorPanel::PictureMouseUp);
-    connect(Image4, &MaskPictureBox::Resized, this, [this] {
+    connect(Image4, &ImageBox::MouseDown, this, &MaskEditorPanel::PictureMouseDown);
+    connect(Image4, &ImageBox::MouseMove, this, &MaskEditorPanel::PictureMouseMove);
+    connect(Image4, &ImageBox::MouseUp, this, &MaskEditorPanel::PictureMouseUp);
+    connect(Image4, &ImageBox::Resized, this, [this] {
         shownOutlines_.clear();
         emit PictureResized();
     });

@@ -31,7 +31,7 @@ class QRadioButton;
 
 namespace pathscope {
 
-class MaskPictureBox;
+class ImageBox;
 
 // What the panel's edits and choosers hold.
 struct MaskEditorValues {
@@ -110,7 +110,7 @@ class MaskEditorPanel : public QDockWidget {
     QPushButton* Button25;
     QLineEdit* Edit12;
     QPushButton* Button27;
-    MaskPictureBox* Image4;
+    ImageBox* Image4;
     std::vector<PixelSegment> shownOutlines_;
 };
 

@@ -9,6 +9,7 @@
 #include <QOpenGLContext>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
@@ -138,6 +139,27 @@ void View3DPanel::PlaceControls() {
     Place(CheckBox3, layout_.CheckBox3);
     Place(ScrollBar1Bound, layout_.ScrollBar1Bound);
     Place(ScrollBar2Bound, layout_.ScrollBar2Bound);
+}
+
+int View3DPanel::FrameLow() const {
+    return ScrollBar2->value();
+}
+
+int View3DPanel::FrameHigh() const {
+    return ScrollBar1->value();
+}
+
+void View3DPanel::ShowFrameRange(int largest) {
+    const QSignalBlocker block1(ScrollBar1);
+    const QSignalBlocker block2(ScrollBar2);
+    ScrollBar1->setMaximum(largest);
+    ScrollBar1->setValue(largest);
+    ScrollBar2->setMaximum(largest);
+    ShowFrameBounds();
+}
+
+bool View3DPanel::ColourByQuantity() const {
+    return CheckBox3->isChecked();
 }
 
 void View3DPanel::ShowFrameBounds() {

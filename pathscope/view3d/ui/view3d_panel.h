@@ -8,7 +8,7 @@
 // The panel decides nothing: each control event is a signal of its own, and the window keeps
 // the state and redraws.
 
-#include "pathscope/view3d/mouse_button.h"
+#include "pathscope/input/mouse_button.h"
 #include "pathscope/view3d/panel3_layout.h"
 
 #include <QDockWidget>
@@ -48,6 +48,14 @@ class View3DPanel : public QDockWidget {
     // Writes the bars' frames beside them (also after they were set with their signals held).
     void ShowFrameBounds();
     QCheckBox* CheckBox3; // colour the view by the histogram's quantity
+
+    // The frame window of the bars: the lower bound (ScrollBar2) and the upper one (ScrollBar1).
+    int FrameLow() const;
+    int FrameHigh() const;
+    // After a load: both bars range up to `largest`, the upper one standing there, without the
+    // signals of a user's move.
+    void ShowFrameRange(int largest);
+    bool ColourByQuantity() const; // CheckBox3
 
   signals:
     void FrameScrollBarChanged(); // ScrollBar1 or ScrollBar2 moved by the user

@@ -6,7 +6,7 @@
 // toolkit and paints the same scene.
 
 #include "pathscope/view3d/camera.h"
-#include "pathscope/view3d/mouse_button.h"
+#include "pathscope/input/mouse_button.h"
 #include "pathscope/view3d/scene.h"
 
 #include <QOpenGLWidget>

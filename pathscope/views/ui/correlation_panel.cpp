@@ -1,8 +1,8 @@
 #include "pathscope/views/ui/correlation_panel.h"
 
 #include "pathscope/views/ui/correlation_painter.h"
-#include "pathscope/views/ui/image_box.h"
-#include "pathscope/views/ui/radio_group.h"
+#include "pathscope/widgets/image_box.h"
+#include "pathscope/widgets/radio_group.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

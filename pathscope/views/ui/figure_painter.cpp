@@ -187,4 +187,10 @@ FigureDrawing CorrelationFigure(const CorrelationPicture& picture, const QString
     return drawing;
 }
 
+FigureDrawing DrawingOf(const FigureContent& content, char decimalSep) {
+    const QString x = QString::fromStdString(content.xCaption), y = QString::fromStdString(content.yCaption);
+    if (content.correlation) return CorrelationFigure(*content.correlation, x, y, decimalSep);
+    return HistogramFigure(*content.histogram, content.results, content.marker, x, y, decimalSep);
+}
+
 } // namespace pathscope

@@ -12,6 +12,7 @@
 // on screen: it gets the rectangle over which the axes' data ranges lie and the plot box the
 // axes enclose (wider than that rectangle where the ticks widened an axis).
 
+#include "pathscope/views/figure_content.h"
 #include "pathscope/views/correlation_picture.h"
 #include "pathscope/views/histogram.h"
 
@@ -62,5 +63,8 @@ FigureDrawing HistogramFigure(const THistogram& histogram, const HistogramResult
 // of the horizontal and the vertical quantity over the ranges of its drawing.
 FigureDrawing CorrelationFigure(const CorrelationPicture& picture, const QString& xCaption,
                                 const QString& yCaption, char decimalSep);
+
+// The figure of `content`: its histogram or its correlation plot under its captions.
+FigureDrawing DrawingOf(const FigureContent& content, char decimalSep);
 
 } // namespace pathscope

@@ -1,0 +1,240 @@
+#include "pathscope/app/controllers/mask_controller.h"
+
+#include "numbers/platform_error.h"
+#include "pathscope/app/controllers/filter_reading.h"
+#include "pathscope/app/panels/settings_panel.h"
+#include "pathscope/masks/mask_file.h"
+#include "pathscope/masks/ui/mask_editor_panel.h"
+#include "pathscope/select/ui/filter_panel.h"
+#include "pathscope/texts/own_messages.h"
+
+#include <QFile>
+
+namespace pathscope::app {
+namespace {
+
+std::string LocalPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+QStringList MaskNames() {
+    QStringList names;
+    for (int m = 0; m < kMaskCount; ++m)
+        names << QString::fromStdString(MaskName(m));
+    return names;
+}
+
+} // namespace
+
+MaskController::MaskController(WindowContext& context, MaskEditorPanel* panel, FilterPanel* filter,
+                               panels::SettingsPanel* settings)
+    : QObject(panel), c_(context), panel_(panel), filter_(filter) {
+    // Every handler runs guarded: a lack of memory for a picture is shown, not fatal.
+    const EventGuard& g = c_.guard;
+    MaskEditorPanel* p = panel_;
+    connect(settings, &panels::SettingsPanel::MaskEditorClicked, this, g.Slot([this] { EditorClick(); }));
+    connect(p, &MaskEditorPanel::MaskChosen, this, g.Slot([this](int item) { MaskChange(item); }));
+    connect(p, &MaskEditorPanel::PreviousShapeClicked, this, g.Slot([this] {
+                editor_.PreviousShape();
+                ShowShape();
+            }));
+    connect(p, &MaskEditorPanel::NextShapeClicked, this, g.Slot([this] { NextShapeClick(); }));
+    connect(p, &MaskEditorPanel::DeleteClicked, this, g.Slot([this] { DeleteClick(); }));
+    connect(p, &MaskEditorPanel::NewClicked, this, g.Slot([this] { NewClick(); }));
+    connect(p, &MaskEditorPanel::KindChosen, this, g.Slot([this](int item) { KindChange(item); }));
+    connect(p, &MaskEditorPanel::RelationClicked, this, g.Slot([this](int item) { RelationClick(item); }));
+    connect(p, &MaskEditorPanel::CoordinatesEntered, this, g.Slot([this] { CoordinatesEntered(); }));
+    connect(p, &MaskEditorPanel::StepClicked, this, g.Slot([this](MaskStep step) { StepClick(step); }));
+    connect(p, &MaskEditorPanel::TurnClicked, this, g.Slot([this](double degrees) { TurnClick(degrees); }));
+    connect(p, &MaskEditorPanel::TurnByEditClicked, this, g.Slot([this] {
+                TurnClick(MaskEditor::RotationAngle(panel_->Values().Edit12, c_.DecimalSep()));
+            }));
+    connect(p, &MaskEditorPanel::PictureMouseDown, this,
+            g.Slot([this](int x, int y, Qt::MouseButton b, bool shift) { PictureMouseDown(x, y, b, shift); }));
+    connect(p, &MaskEditorPanel::PictureMouseMove, this, g.Slot([this](int x, int y) { PictureMouseMove(x, y); }));
+    connect(p, &MaskEditorPanel::PictureMouseUp, this,
+            g.Slot([this](int x, int y, Qt::MouseButton b) { PictureMouseUp(x, y, b); }));
+    connect(p, &MaskEditorPanel::PictureResized, this, g.Slot([this] { Draw(); }));
+}
+
+QString MaskController::MaskFilePath() const {
+    return c_.ConfigPath(QString::fromLatin1(kMaskFileName));
+}
+
+void MaskController::CreateAndLoadMasks() {
+    ChangeFilter(c_.session, [](FilterSettings& f) { f.MaskForFilter = 0; });
+    c_.session.SetMasks(pathscope::CreateMasks());
+    const QStringList names = MaskNames();
+    filter_->SetMaskNames(names);
+    // A first start has no mask file yet: that is no failure, and nothing is said.
+    const std::string path = LocalPath(MaskFilePath());
+    MaskLoadResult r;
+    c_.session.EditMasks([&](MaskSet& masks) { r = LoadMasks(masks, path); });
+    if (!r.ok() && !(c_.state.firstStart && r.state == MaskFileState::Missing)) {
+        const lab::PlatformError failure(r.message, path, 0);
+        c_.guard.Run([&] { throw failure; });
+    }
+    panel_->SetMaskNames(names, 0);
+}
+
+void MaskController::SaveMaskFile() {
+    // Written aside and renamed: a failure leaves the masks of the last run as they were.
+    c_.guard.Run([this] { SaveMasks(c_.session.Masks(), LocalPath(MaskFilePath())); });
+}
+
+const TMaska& MaskController::EditedMask() const {
+    return editor_.Edited(c_.session.Masks());
+}
+
+MaskPictureFrame MaskController::Frame() const {
+    const DerivedMaxima& m = c_.session.Maxima();
+    return {panel_->PictureWidth(), panel_->PictureHeight(), m.maxX, m.maxY};
+}
+
+void MaskController::Draw() {
+    panel_->ShowPicture(pathscope::DrawMasks(c_.session.TrackTable(), EditedMask(), Frame()));
+}
+
+void MaskController::RedrawShown() {
+    if (panel_->isVisible()) c_.guard.Run([this] { Draw(); });
+}
+
+void MaskController::ShowShape() {
+    panel_->ShowShape(editor_.ShowShape(c_.session.Masks(), c_.DecimalSep()));
+}
+
+bool MaskController::Edit(const std::function<bool(MaskSet&)>& edit) {
+    bool changed = false;
+    c_.session.EditMasks([&](MaskSet& masks) { changed = edit(masks); });
+    return changed;
+}
+
+void MaskController::Edited(bool changed) {
+    const FilterSettings& f = c_.session.Filter();
+    if (changed && f.FilterOn[criterion::Mask] && f.MaskForFilter == editor_.EditedMask()) c_.refresher.RedrawAll();
+}
+
+void MaskController::EditorClick() {
+    panel_->ChooseMask(0);
+    editor_.Reset();
+    if (panel_->isHidden())
+        c_.showPanel(panel_);
+    else
+        panel_->hide();
+    Draw();
+    ShowShape();
+}
+
+void MaskController::MaskChange(int item) {
+    if (!editor_.ChooseMask(item)) return;
+    Draw();
+    ShowShape();
+}
+
+void MaskController::NextShapeClick() {
+    const bool created = Edit([this](MaskSet& m) { return editor_.NextShape(m); });
+    if (created) Draw();
+    ShowShape();
+    Edited(created);
+}
+
+void MaskController::DeleteClick() {
+    Edit([this](MaskSet& m) {
+        editor_.DeleteShape(m);
+        return true;
+    });
+    ShowShape();
+    Draw();
+    Edited(true);
+}
+
+void MaskController::NewClick() {
+    if (!Edit([this](MaskSet& m) { return editor_.NewShape(m); })) {
+        c_.guard.ShowError(std::string(texts::kFullMaskMessage));
+        return;
+    }
+    ShowShape();
+    Draw();
+    Edited(true);
+}
+
+void MaskController::KindChange(int item) {
+    const bool changed = Edit([&](MaskSet& m) { return editor_.SetKind(m, item); });
+    Draw();
+    Edited(changed);
+}
+
+void MaskController::RelationClick(int item) {
+    const bool changed = Edit([&](MaskSet& m) { return editor_.SetRelation(m, item); });
+    Draw();
+    Edited(changed);
+}
+
+void MaskController::CoordinatesEntered() {
+    const MaskEditorValues v = panel_->Values();
+    const bool changed =
+        Edit([&](MaskSet& m) { return editor_.SetCoordinates(m, v.coordinates, c_.DecimalSep()) > 0; });
+    Draw();
+    Edited(changed);
+}
+
+void MaskController::StepClick(MaskStep step) {
+    const bool moved = Edit([&](MaskSet& m) { return editor_.Step(m, step); });
+    Draw();
+    ShowShape();
+    Edited(moved);
+}
+
+void MaskController::TurnClick(double degrees) {
+    MaskPoint centre;
+    const bool turned = Edit([&](MaskSet& m) {
+        const bool any = SelectedCount(editor_.Edited(m)) > 0;
+        centre = editor_.Rotate(m, degrees);
+        return any;
+    });
+    Draw();
+    // The centre of the turn stays marked until the next redraw.
+    const MaskPictureFrame frame = Frame();
+    if (frame.HasScale()) panel_->MarkRotationCentre(RotationMark(frame, centre));
+    ShowShape();
+    Edited(turned);
+}
+
+void MaskController::PictureMouseDown(int x, int y, Qt::MouseButton button, bool shift) {
+    bool pressed = false;
+    Edit([&](MaskSet& m) {
+        pressed = editor_.MouseDown(m, c_.mouse, Frame(), x, y, button == Qt::LeftButton, shift);
+        return false; // the press only picks: the shapes stay where they are
+    });
+    if (!pressed) return;
+    dragMoved_ = false;
+    ShowShape();
+}
+
+void MaskController::PictureMouseMove(int x, int y) {
+    const MaskPictureFrame frame = Frame();
+    if (!MaskEditor::Dragging(c_.mouse) || !frame.HasScale()) return;
+    MaskEditor::Drag drag = MaskEditor::Drag::Ignored;
+    Edit([&](MaskSet& m) {
+        drag = editor_.MouseMove(m, c_.mouse, frame, x, y);
+        return drag == MaskEditor::Drag::Moved;
+    });
+    // The trajectories are not redrawn while dragging: only the outlines follow the mouse.
+    panel_->MoveOutlines(pathscope::DrawShapeOutlines(EditedMask(), frame));
+    ShowShape();
+    if (drag == MaskEditor::Drag::Moved) dragMoved_ = true;
+}
+
+void MaskController::PictureMouseUp(int x, int y, Qt::MouseButton button) {
+    Edit([&](MaskSet& m) {
+        editor_.MouseUp(m, c_.mouse, x, y, button == Qt::LeftButton);
+        return false;
+    });
+    Draw();
+    ShowShape();
+    const bool moved = dragMoved_;
+    dragMoved_ = false;
+    Edited(moved);
+}
+
+} // namespace pathscope::app

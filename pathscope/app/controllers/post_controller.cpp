@@ -1,0 +1,111 @@
+#include "pathscope/app/controllers/post_controller.h"
+
+#include "pathscope/app/panels/post_boxes.h"
+#include "pathscope/app/panels/quantity_panel.h"
+#include "pathscope/app/panels/settings_panel.h"
+#include "pathscope/post/ui/smoothing_panel.h"
+#include "pathscope/session/post_session.h"
+#include "pathscope/session/session_operations.h"
+#include "pathscope/views/ui/correlation_panel.h"
+
+namespace pathscope::app {
+namespace {
+
+constexpr const char* kRadialOverTrajectories = "Error, try uncheck the trajectories";
+
+} // namespace
+
+PostController::PostController(WindowContext& context, const Panels& panels)
+    : QObject(panels.smoothing), c_(context), p_(panels) {
+    const EventGuard& g = c_.guard;
+    connect(p_.settings, &panels::SettingsPanel::SmoothingPanelClicked, this, g.Slot([this] {
+                if (p_.smoothing->isHidden())
+                    c_.showPanel(p_.smoothing);
+                else
+                    p_.smoothing->hide();
+            }));
+    connect(p_.smoothing, &SmoothingPanel::OkClicked, this, g.Slot([this] { SmoothClick(); }));
+    connect(p_.quantity, &panels::QuantityPanel::SmoothedClicked, this,
+            g.Slot([this] { ViewBoxClick(static_cast<int>(ViewBox::Smoothed)); }));
+    connect(p_.quantity, &panels::QuantityPanel::RadialClicked, this,
+            g.Slot([this] { ViewBoxClick(static_cast<int>(ViewBox::Radial)); }));
+    connect(p_.correlation, &CorrelationPanel::CheckBox8Click, this,
+            g.Slot([this] { ViewBoxClick(static_cast<int>(ViewBox::SmoothedY)); }));
+    connect(p_.correlation, &CorrelationPanel::CheckBox10Click, this,
+            g.Slot([this] { ViewBoxClick(static_cast<int>(ViewBox::RadialY)); }));
+    connect(p_.radial, &panels::RadialPanel::ConvertClicked, this, g.Slot([this] { RadialClick(); }));
+    connect(p_.radii, &panels::RadiiBox::ReplaceClicked, this, g.Slot([this] { RadiiClick(); }));
+}
+
+ViewTicks PostController::Ticks() const {
+    const panels::QuantityTicks q = p_.quantity->Ticks();
+    const CorrelationPanelValues c = p_.correlation->Values();
+    return {.trajectories = q.trajectories,
+            .smoothed = q.smoothed,
+            .smoothedY = c.CheckBox8,
+            .radial = q.radial,
+            .radialY = c.CheckBox10};
+}
+
+void PostController::ResetBoxes() {
+    // The session has dropped the smoothed and radial tables and pointed the selectors back at
+    // the tables of the file: no box may claim to show a table that is gone.
+    p_.quantity->SetSmoothedBox(false, false);
+    p_.quantity->SetRadialBox(false, false);
+    p_.correlation->SetSmoothedYChecked(false);
+    p_.correlation->SetSmoothedYEnabled(false);
+    p_.correlation->SetRadialYChecked(false);
+    p_.correlation->SetRadialYEnabled(false);
+}
+
+void PostController::SmoothClick() {
+    const SmoothingSettings values = p_.smoothing->Values();
+    // The panel stays open when an edit holds no usable number.
+    if (values.Method == kSmoothingKolmogorovZurbenko) {
+        const SmoothingRequest request = ReadSmoothingRequest(values);
+        ApplySmoothing(c_.session, values.Method, request, c_.texts.Number(p_.settings->Kinematics().frameInterval));
+    } else {
+        ApplySmoothing(c_.session, values.Method, {}, 0);
+    }
+    // The views keep what they show until their next refresh.
+    p_.smoothing->hide();
+    p_.quantity->EnableSmoothed();
+    p_.correlation->SetSmoothedYEnabled(true);
+}
+
+void PostController::ViewBoxClick(int which) {
+    const ViewBox box = static_cast<ViewBox>(which);
+    const ViewTicks ticks = Ticks();
+    // There are no radial trajectory tables: the views get the radial point table all the
+    // same, with CheckBox1 left ticked.
+    if (((box == ViewBox::Radial && ticks.radial) || (box == ViewBox::RadialY && ticks.radialY)) &&
+        ticks.trajectories)
+        c_.guard.ShowError(kRadialOverTrajectories);
+    ClickViewBox(c_.session, box, ticks);
+    if (box == ViewBox::SmoothedY)
+        c_.refresher.Redraw({ViewPart::Correlation});
+    else
+        c_.refresher.RedrawAll();
+}
+
+void PostController::RadialClick() {
+    // The boxes and the 3D view's centre line come before the centre is read: a bad edit
+    // leaves them on, with the radial tables as they were.
+    c_.session.SetRadialDone();
+    p_.quantity->EnableRadial();
+    p_.correlation->SetRadialYEnabled(true);
+    const double x0 = c_.texts.Number(p_.radial->CentreXText());
+    const double y0 = c_.texts.Number(p_.radial->CentreYText());
+    MakeRadialTables(c_.session, x0, y0);
+}
+
+void PostController::RadiiClick() {
+    const panels::RadiiTexts t = p_.radii->Values();
+    const double viscosity = c_.texts.Number(t.viscosity);
+    const double heliumDensity = c_.texts.Number(t.heliumDensity);
+    const double particleDensity = c_.texts.Number(t.particleDensity);
+    ReplaceA3DByRadius(c_.session, viscosity, heliumDensity, particleDensity);
+    c_.refresher.RedrawAll();
+}
+
+} // namespace pathscope::app

@@ -1,0 +1,44 @@
+#include "pathscope/app/window_texts.h"
+
+#include "numbers/number_text.h"
+#include "pathscope/texts/language_steps.h"
+
+namespace pathscope::app {
+
+std::string WindowTexts::LangText(int row) const {
+    if (!HasLanguageTable()) return {};
+    return tables_.LangText(row);
+}
+
+std::string WindowTexts::RowAsWritten(int row, int language) const {
+    const TextTable& table = tables_[TextTables::LangTable];
+    if (row < 0 || static_cast<std::size_t>(row) >= table.size()) return {};
+    std::string_view line = table.Line(static_cast<std::size_t>(row));
+    for (int c = 0; c < language; ++c) {
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) return {};
+        line.remove_prefix(tab + 1);
+    }
+    return std::string(line.substr(0, line.find('\t')));
+}
+
+QString WindowTexts::CaptionOrEnglish(int row, int language) const {
+    const TextTable& table = tables_[TextTables::LangTable];
+    if (row >= 0 && static_cast<std::size_t>(row) < table.size()) {
+        const std::string text = tables_.LangTextIn(language, row);
+        if (!text.empty()) return QString::fromStdString(text);
+    }
+    for (const texts::FigureText& t : texts::kFigureTexts)
+        if (t.row == row) return QString::fromUtf8(t.english.data(), static_cast<qsizetype>(t.english.size()));
+    return {};
+}
+
+double WindowTexts::Number(const QString& text) const {
+    return lab::StrToFloat(text.toStdString(), DecimalSep());
+}
+
+int WindowTexts::Integer(const QString& text) const {
+    return lab::StrToInt(text.toStdString());
+}
+
+} // namespace pathscope::app

@@ -1,0 +1,136 @@
+#include "pathscope/session/session_operations.h"
+
+#include "numbers/number_text.h"
+#include "pathscope/core/column_labels.h"
+#include "pathscope/post/radii.h"
+#include "pathscope/texts/language_steps.h"
+#include "pathscope/views/exports.h"
+#include "pathscope/views/statistics.h"
+
+namespace pathscope {
+
+void LoadTracks(TrackSession& session, TTabulka table, const DerivedParams& params,
+                const std::function<void()>& stepProgress) {
+    session.ReplaceTrackTable(std::move(table));
+    session.Derive(params, stepProgress);
+}
+
+void AppendTracks(TrackSession& session, const TTabulka& added, const std::string& fileName,
+                  const DerivedParams& params, const std::function<void()>& stepProgress) {
+    session.AppendTrackTable(added, fileName);
+    session.Derive(params, stepProgress);
+}
+
+void ClickViewBox(TrackSession& session, ViewBox box, const ViewTicks& t) {
+    const TableSelectors s = session.Selectors();
+    switch (box) {
+    case ViewBox::Trajectories:
+        session.SetSelectors(selectors::AfterCheckBox1(s, t.trajectories, t.smoothed, t.smoothedY));
+        break;
+    case ViewBox::Smoothed:
+        session.SetSelectors(selectors::AfterCheckBox7(s, t.smoothed, t.trajectories));
+        break;
+    case ViewBox::SmoothedY:
+        session.SetSelectors(selectors::AfterCheckBox8(s, t.smoothedY, t.trajectories));
+        break;
+    case ViewBox::Radial:
+        session.SetSelectors(selectors::AfterCheckBox9(s, t.radial, t.smoothed));
+        break;
+    case ViewBox::RadialY:
+        session.SetSelectors(selectors::AfterCheckBox10(s, t.radialY, t.smoothedY));
+        break;
+    }
+}
+
+void TickViewBoxes(TrackSession& session, const ViewTicks& ticks) {
+    session.SetSelectors(TableSelectors{});
+    const std::pair<ViewBox, bool> order[] = {{ViewBox::Trajectories, ticks.trajectories},
+                                              {ViewBox::Smoothed, ticks.smoothed},
+                                              {ViewBox::SmoothedY, ticks.smoothedY},
+                                              {ViewBox::Radial, ticks.radial},
+                                              {ViewBox::RadialY, ticks.radialY}};
+    for (const auto& [box, ticked] : order)
+        if (ticked) ClickViewBox(session, box, ticks);
+}
+
+std::string ColumnName(const TrackSession& session, TableId id, int column) {
+    if (session.HoldsRadii(id)) {
+        if (column == col::AbsA3D) return kRadiusLabel;
+        if (column == col::FirstError + (col::AbsA3D - col::M0)) return kRadiusErrorLabel;
+    }
+    return std::string(OutputColumnName(column));
+}
+
+ColumnNameList ColumnNames(const TrackSession& session, TableId id) {
+    ColumnNameList names;
+    for (int c = 0; c < kColumnCount; ++c)
+        names[static_cast<std::size_t>(c)] = ColumnName(session, id, c);
+    return names;
+}
+
+TTabulka SelectedRows(const TrackSession& session) {
+    const TTabulka& table = session.ViewTable();
+    const SelectionContext c = session.Selection();
+    TTabulka out(1);
+    for (std::size_t r = 1; r < table.size(); ++r)
+        if (RowPasses(c, table, static_cast<int>(r))) out.resize(out.size() + 1), out[out.size() - 1] = table[r];
+    return out;
+}
+
+std::vector<std::string> HistogramTable(TrackSession& session, int column, int bins,
+                                        const std::string& quantityName, char decimalSep) {
+    session.ComputeHistogram(column, bins);
+    const double sd = ColumnSD(session.ViewTable(), column, session.Selection());
+    return HistogramTableLines(session.Histogram(), quantityName, sd, decimalSep);
+}
+
+SummaryCaptions SummaryCaptionsFrom(const std::function<std::string(int row)>& row, std::string windowCaption) {
+    namespace r = texts::lang_row;
+    return {std::move(windowCaption), row(r::MinLength),  row(r::SummarySplit), row(r::SummaryMean),
+            row(r::SummaryDeviation), row(r::SummaryAll), row(r::SummaryBelow), row(r::SummaryAbove)};
+}
+
+std::vector<std::string> SummarizeView(TrackSession& session, int column, int splitBin,
+                                       const std::string& quantityName, const SummaryCaptions& c,
+                                       char decimalSep) {
+    const SummaryTexts texts{quantityName,    c.caption, c.minLength, c.splitValue, c.meanHeading,
+                             c.deviationHeading, c.all,  c.below,     c.atOrAbove};
+    const Summary summary = SummarizeQuantity(session.Gathered(session.Selectors().View, column),
+                                              session.Histogram(), session.HistogramState().BinCount, splitBin,
+                                              session.Filter().MinLength, texts, decimalSep);
+    session.SetSelectedBin(summary.SelectedBin);
+    return {summary.lines.begin(), summary.lines.end()};
+}
+
+std::string RangeBoundsText(const TrackSession& session, int column, char decimalSep) {
+    SelectionContext others = session.Selection();
+    others.settings.FilterOn[criterion::Range] = false;
+    const TTabulka& view = session.ViewTable();
+    const RowFilter passes{others, view};
+    return lab::FormatGeneral(ColumnMin(view, column, passes), 3, 0, decimalSep) + " - " +
+           lab::FormatGeneral(ColumnMax(view, column, passes), 3, 0, decimalSep);
+}
+
+FigureContent HistogramFigureContent(const TrackSession& session, const std::string& quantityCaption,
+                                     const std::string& countCaption, bool withMarker) {
+    FigureContent f;
+    f.histogram = &session.Histogram();
+    f.results = session.HistogramState();
+    if (withMarker) f.marker = session.SelectedBin();
+    f.xCaption = quantityCaption;
+    f.yCaption = countCaption;
+    return f;
+}
+
+FigureContent CorrelationFigureContent(const TrackSession& session, int columnX, int columnY, int width,
+                                       int height, const std::string& title, const std::string& xCaption,
+                                       const std::string& yCaption, char decimalSep) {
+    FigureContent f;
+    f.correlation = PictureOfCorrelation({session.ViewTable(), columnX, session.CorrYTable(), columnY},
+                                         session.Selection(), width, height, title, decimalSep);
+    f.xCaption = xCaption;
+    f.yCaption = yCaption;
+    return f;
+}
+
+} // namespace pathscope

@@ -1,0 +1,19 @@
+#include "pathscope/texts/language_steps.h"
+
+#include <algorithm>
+
+namespace pathscope::texts {
+
+std::vector<int> LanguageRowsRead() {
+    std::vector<int> rows = {lang_row::MissingRow,      lang_row::BinCountPrefix, lang_row::BinSharePrefix,
+                             lang_row::SummarySplit,    lang_row::SummaryMean,    lang_row::SummaryDeviation,
+                             lang_row::SummaryAll,      lang_row::SummaryBelow,   lang_row::SummaryAbove,
+                             lang_row::TrajectoryCount, lang_row::SelectedCount};
+    for (const LanguageStep& s : kLanguageSteps)
+        if (s.row >= 0) rows.push_back(s.row);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+} // namespace pathscope::texts

@@ -1,0 +1,139 @@
+#pragma once
+// Which row of the language table ("Jazyk.xls") goes where on the window.
+//
+// The table has one row per text and one column per language (0 Czech, 1 Italian, 2 English).
+// ApplyLanguage walks kLanguageSteps in order; the other rows are read where their texts are
+// shown (Label21, Label22, the histogram read-out, the statistics summary, the missing-row
+// message).
+
+#include <string_view>
+#include <vector>
+
+namespace pathscope::texts {
+
+// Rows read outside ApplyLanguage.
+namespace lang_row {
+inline constexpr int WindowCaption = 0;
+inline constexpr int MissingRow = 5;      // message for a row beyond the end of a text table
+inline constexpr int MinLength = 10;      // FCB0; also line 3 of the statistics summary
+inline constexpr int BinCountPrefix = 25; // Label11
+inline constexpr int BinSharePrefix = 26; // Label12
+inline constexpr int SummarySplit = 31;   // statistics summary: the split value
+inline constexpr int SummaryMean = 32;    // its column headings
+inline constexpr int SummaryDeviation = 33;
+inline constexpr int SummaryAll = 34; // its lines for all, lower and upper values
+inline constexpr int SummaryBelow = 35;
+inline constexpr int SummaryAbove = 36;
+inline constexpr int ErrorPrefix = 47;     // "chyba " before the error quantities
+inline constexpr int TrajectoryCount = 52; // Label21
+inline constexpr int SelectedCount = 53;   // Label22
+inline constexpr int Dst = 58;             // RadioGroup2 item 12 and, after the prefix, item 27
+// The program's own messages (own_messages.h).
+inline constexpr int BinCount = 59;
+inline constexpr int SquareSide = 60;
+inline constexpr int TooManySquares = 61;
+inline constexpr int NoDataLine = 62;
+inline constexpr int TrajectoryNumber = 63;
+inline constexpr int AppendOverflow = 64;
+inline constexpr int AtFileLine = 65; // " (file "%1", line %2)" after a message
+inline constexpr int AtFile = 66;     // " (file "%1")"
+inline constexpr int OutOfMemory = 67;
+inline constexpr int FullMask = 68;       // "New" in the mask editor on a mask of 256 shapes
+inline constexpr int WindowLength = 69;   // the smoothing's window length refused
+inline constexpr int Passes = 70;         // the smoothing's number of passes refused
+inline constexpr int EqualDensities = 71; // no radius: the densities are equal
+inline constexpr int NoRadiusConstant = 72;
+// Figures of the pictures: the context menu's item and the Save figure dialog.
+inline constexpr int SaveFigure = 73; // "Save figure…" on Image1's context menu
+inline constexpr int FigureDialogTitle = 74;
+inline constexpr int FigureFileType = 75;
+inline constexpr int FigureWidth = 76;
+inline constexpr int FigureHeight = 77;
+inline constexpr int FigurePixels = 78; // the unit of a PNG's size
+inline constexpr int FigureMillimetres = 79;
+inline constexpr int FigureSave = 80; // goes on to the choice of the file
+inline constexpr int FigureCancel = 81;
+inline constexpr int NotATextTable = 82;
+inline constexpr int ChangedWhileRead = 83;
+} // namespace lang_row
+
+enum class LanguageAction {
+    WindowCaption,     // the row, a space and the name of the file last chosen to open
+    Text,              // the control's caption
+    Item,              // one item of a radio group
+    ErrorItems,        // RadioGroup2 items 17-26 := prefix row + the current items 2-11
+    DstItems,          // RadioGroup2 item 12 := row; item 27 := prefix row + row
+    CopyQuantityLists, // RadioGroup3 and ComboBox3 get copies of RadioGroup2's items
+};
+
+struct LanguageStep {
+    LanguageAction action;
+    int row;                  // -1 where the step reads no row of its own
+    std::string_view control; // object name of the control
+    int item = -1;            // item index for LanguageAction::Item
+};
+
+// The steps of ApplyLanguage in their order.
+inline constexpr LanguageStep kLanguageSteps[] = {
+    {LanguageAction::WindowCaption, lang_row::WindowCaption, "TForm1"},
+    {LanguageAction::Text, 1, "RadioGroup1"},
+    {LanguageAction::Item, 2, "RadioGroup1", 0},
+    {LanguageAction::Item, 3, "RadioGroup1", 1},
+    {LanguageAction::Item, 4, "RadioGroup1", 2},
+    {LanguageAction::Text, 6, "Button1"},
+    {LanguageAction::Text, 7, "Label1"},
+    {LanguageAction::Text, 8, "Label2"},
+    {LanguageAction::Text, 9, "Label3"},
+    {LanguageAction::Text, lang_row::MinLength, "FCB0"},
+    {LanguageAction::Text, 11, "RadioGroup2"},
+    {LanguageAction::Item, 12, "RadioGroup2", 2},
+    {LanguageAction::Item, 13, "RadioGroup2", 3},
+    {LanguageAction::Item, 14, "RadioGroup2", 4},
+    {LanguageAction::Item, 15, "RadioGroup2", 5},
+    {LanguageAction::Item, 16, "RadioGroup2", 7},
+    {LanguageAction::Item, 17, "RadioGroup2", 8},
+    {LanguageAction::Item, 18, "RadioGroup2", 16},
+    {LanguageAction::Text, 19, "CheckBox1"},
+    {LanguageAction::Text, 20, "Button2"},
+    {LanguageAction::Text, 21, "Button3"},
+    {LanguageAction::Text, 22, "Label5"},
+    {LanguageAction::Text, 23, "Label6"},
+    {LanguageAction::Text, 24, "Button4"},
+    {LanguageAction::Text, 24, "Button8"},
+    {LanguageAction::Text, 27, "Button5"},
+    {LanguageAction::Item, 37, "RadioGroup2", 6},
+    {LanguageAction::Item, 38, "RadioGroup2", 9},
+    {LanguageAction::Item, 39, "RadioGroup2", 11},
+    {LanguageAction::Text, 41, "Label14"},
+    {LanguageAction::Text, 42, "Label15"},
+    {LanguageAction::Text, 43, "FCB1"},
+    {LanguageAction::Text, 44, "CheckBox3"},
+    {LanguageAction::Text, 45, "Button10"},
+    {LanguageAction::Text, 46, "Button11"},
+    {LanguageAction::ErrorItems, lang_row::ErrorPrefix, "RadioGroup2"},
+    {LanguageAction::Text, 54, "Button13"},
+    {LanguageAction::Text, 55, "FCB2"},
+    {LanguageAction::Text, 56, "FCB3"},
+    {LanguageAction::Text, 57, "FCB4"},
+    {LanguageAction::DstItems, lang_row::Dst, "RadioGroup2"},
+    {LanguageAction::CopyQuantityLists, -1, "RadioGroup2"},
+};
+
+// The rows of the figures' texts, with the English text shown where the language table has none.
+struct FigureText {
+    int row;
+    std::string_view english;
+};
+inline constexpr FigureText kFigureTexts[] = {
+    {lang_row::SaveFigure, "Save figure…"},  {lang_row::FigureDialogTitle, "Save figure"},
+    {lang_row::FigureFileType, "File type"}, {lang_row::FigureWidth, "Width"},
+    {lang_row::FigureHeight, "Height"},      {lang_row::FigurePixels, "pixels"},
+    {lang_row::FigureMillimetres, "mm"},     {lang_row::FigureSave, "Save…"},
+    {lang_row::FigureCancel, "Cancel"},
+};
+
+// Every row of a caption the program reads, ascending, each once (the rows of messages are
+// listed in own_messages.h, those of the figures in kFigureTexts).
+std::vector<int> LanguageRowsRead();
+
+} // namespace pathscope::texts

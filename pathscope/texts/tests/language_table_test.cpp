@@ -1,0 +1,85 @@
+// The language table that ships with the program.
+#include "pathscope/texts/language_steps.h"
+
+#include "pathscope/core/text_table.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace pathscope::texts {
+namespace {
+
+class ShippedLanguageTable : public testing::Test {
+  protected:
+    void SetUp() override {
+        tables.ShowMessage = [this](const std::string& m) { messages.push_back(m); };
+        tables[TextTables::LangTable].LoadFromFile(LAB_SOURCE_DIR "/pathscope/app/Jazyk.xls");
+    }
+    std::string Cell(int language, int row, char sep) {
+        tables.DecimalSep = sep;
+        return tables.LangTextIn(language, row);
+    }
+
+    TextTables tables;
+    std::vector<std::string> messages;
+};
+
+TEST_F(ShippedLanguageTable, HasATextForEveryRowTheProgramReadsInEveryLanguage) {
+    for (int language = 0; language < 3; ++language) {
+        for (int row : LanguageRowsRead()) {
+            SCOPED_TRACE("language " + std::to_string(language) + ", row " + std::to_string(row));
+            EXPECT_FALSE(Cell(language, row, '.').empty());
+        }
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+// Every '.' and ',' of a text shows as the decimal separator; the texts avoid both, so that
+// they read the same on a decimal-comma system.
+TEST_F(ShippedLanguageTable, TextsReadTheSameWithEitherDecimalMark) {
+    for (int language = 0; language < 3; ++language) {
+        for (int row : LanguageRowsRead()) {
+            SCOPED_TRACE("language " + std::to_string(language) + ", row " + std::to_string(row));
+            EXPECT_EQ(Cell(language, row, '.'), Cell(language, row, ','));
+        }
+    }
+}
+
+// The figures' texts: one in every language, the English column as the built-in text, and no
+// decimal mark in any (an ellipsis is one character).
+TEST_F(ShippedLanguageTable, FigureTextsInEveryLanguage) {
+    for (const FigureText& t : kFigureTexts) {
+        SCOPED_TRACE(std::string(t.english));
+        for (int language = 0; language < 3; ++language) {
+            EXPECT_FALSE(Cell(language, t.row, '.').empty());
+            EXPECT_EQ(Cell(language, t.row, '.'), Cell(language, t.row, ','));
+        }
+        EXPECT_EQ(Cell(2, t.row, '.'), t.english);
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ShippedLanguageTable, LanguageNamesAndErrorPrefix) {
+    EXPECT_EQ(Cell(0, 2, '.'), "Česky");
+    EXPECT_EQ(Cell(2, 4, '.'), "English");
+    // The prefix is put directly before a quantity's name.
+    EXPECT_EQ(Cell(0, lang_row::ErrorPrefix, '.'), "chyba ");
+}
+
+TEST(LanguageRowsRead, AreTheRowsOfTheTableInOrder) {
+    const std::vector<int> rows = LanguageRowsRead();
+    // Rows 28-30, 40 and 48-51 are read by nothing.
+    for (int unused : {28, 29, 30, 40, 48, 49, 50, 51}) {
+        SCOPED_TRACE(unused);
+        EXPECT_EQ(std::count(rows.begin(), rows.end(), unused), 0);
+    }
+    EXPECT_EQ(rows.front(), 0);
+    EXPECT_EQ(rows.back(), 58);
+    EXPECT_EQ(rows.size(), 59u - 8u);
+}
+
+} // namespace
+} // namespace pathscope::texts
