@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,16 +17,41 @@ using namespace pathscope::batch::testing;
 
 const std::string kReadme = std::string(LAB_SOURCE_DIR) + "/README.md";
 
-// The words after the program's name in the commands: the indented code lines and the
-// `inline` ones that call pathscope-batch (under any folder), without the synopsis with its
-// [OPTIONS].
+// The `inline code` of a line.
+std::vector<std::string> CodeSpans(const std::string& line) {
+    std::vector<std::string> spans;
+    for (std::size_t open = line.find('`'); open != std::string::npos;) {
+        const std::size_t close = line.find('`', open + 1);
+        if (close == std::string::npos) break;
+        spans.push_back(line.substr(open + 1, close - open - 1));
+        open = line.find('`', close + 1);
+    }
+    return spans;
+}
+
+// The words after the program's name when `code` calls pathscope-batch (under any folder),
+// with a space before them; none for the synopsis with its [OPTIONS] or for other code.
+std::optional<std::string> BatchWords(const std::string& code) {
+    const std::string program = "pathscope-batch";
+    const std::size_t end = code.find(' ') == std::string::npos ? code.size() : code.find(' ');
+    const std::string first = code.substr(0, end);
+    const bool calls = first == program || (first.size() > program.size() &&
+                                            first.compare(first.size() - program.size() - 1,
+                                                          std::string::npos, "/" + program) == 0);
+    if (!calls || code.find('[') != std::string::npos) return std::nullopt;
+    return code.substr(end);
+}
+
+// The commands the README shows: its indented code lines and its `inline` code.
 std::vector<std::string> ReadmeCommands(const std::string& readme) {
     std::vector<std::string> commands;
-    const std::regex command(R"((?:^    |`)(?:[\w./]*/)?pathscope-batch((?: [^`\n]*)?)(?:`|$))");
     std::istringstream lines(readme);
-    for (std::string line; std::getline(lines, line);)
-        for (std::sregex_iterator m(line.begin(), line.end(), command), end; m != end; ++m)
-            if ((*m)[1].str().find('[') == std::string::npos) commands.push_back((*m)[1].str());
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> code = CodeSpans(line);
+        if (line.rfind("    ", 0) == 0) code.push_back(line.substr(4));
+        for (const std::string& c : code)
+            if (const std::optional<std::string> words = BatchWords(c)) commands.push_back(*words);
+    }
     return commands;
 }
 
@@ -34,11 +59,12 @@ std::vector<std::string> ReadmeCommands(const std::string& readme) {
 std::vector<std::string> NamedFiles(const std::string& readme) {
     const std::size_t from = readme.find("\n## pathscope-batch\n");
     const std::size_t to = readme.find("\n## ", from + 1);
-    const std::string section = readme.substr(from, to - from);
+    std::istringstream lines(readme.substr(from, to - from));
     std::vector<std::string> names;
-    const std::regex name(R"(`([\w.-]+/[\w./-]+)`)");
-    for (std::sregex_iterator m(section.begin(), section.end(), name), end; m != end; ++m)
-        names.push_back((*m)[1].str());
+    for (std::string line; std::getline(lines, line);)
+        for (const std::string& c : CodeSpans(line))
+            if (c.find('/') != std::string::npos && c.find(' ') == std::string::npos && c.back() != '/')
+                names.push_back(c);
     return names;
 }
 
