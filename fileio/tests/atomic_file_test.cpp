@@ -248,7 +248,6 @@ TEST_F(AtomicFileTest, ASignalThatEndsTheWriterLeavesNoTemporary) {
              (void)!::write(fds[1], "x", 1);
          }},
     };
-TEST_F(AtomicFileTest, ATerminationWhileWritingLeavesNoTemporary) {
     const fs::path target = dir_ / "out.txt";
     lab::WriteFileAtomically(target.string(), "old");
     for (const Case& c : cases) {
