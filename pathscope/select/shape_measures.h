@@ -33,6 +33,11 @@ enum class DensityStatus {
                      // position divided by side is not finite): nothing computed
 };
 
+// What the window and pathscope-batch say of a density that was not computed.
+inline constexpr const char* kSquareSideMessage = "The size of the test square must be greater than 0.";
+inline constexpr const char* kTooManySquaresMessage =
+    "The test square is too small: the squares covering the points would not fit in memory.";
+
 // Squares the counting grid may hold: 128 MB of counters.
 inline constexpr double kMaxDensitySquares = 33554432.0;
 

@@ -10,6 +10,7 @@
 #include "pathscope/texts/language_steps.h"
 #include "pathscope/post/radii.h"
 #include "pathscope/post/smoothing.h"
+#include "pathscope/select/shape_measures.h"
 
 #include <functional>
 #include <string>
@@ -26,9 +27,8 @@ namespace message_row = lang_row;
 
 inline constexpr OwnMessage kOwnMessages[] = {
     {"The number of bins must be a whole number from 1 to 1,000,000.", message_row::BinCount},
-    {"The size of the test square must be greater than 0.", message_row::SquareSide},
-    {"The test square is too small: the squares covering the points would not fit in memory.",
-     message_row::TooManySquares},
+    {kSquareSideMessage, message_row::SquareSide},
+    {kTooManySquaresMessage, message_row::TooManySquares},
     {"The file has no data line below its header", message_row::NoDataLine},
     {"'%1' is not a trajectory number (a whole number from 1 to %2)", message_row::TrajectoryNumber},
     {"Appending would number trajectories beyond %1", message_row::AppendOverflow},

@@ -3,6 +3,7 @@
 #include "pathscope/app/controllers/filter_reading.h"
 #include "pathscope/app/panels/settings_panel.h"
 #include "pathscope/select/filter_edits.h"
+#include "pathscope/select/shape_measures.h"
 #include "pathscope/select/ui/filter_panel.h"
 #include "pathscope/session/session_operations.h"
 
@@ -48,10 +49,10 @@ bool FilterController::RunPixelDensity() {
     case DensityStatus::Done:
         return true;
     case DensityStatus::SideNotPositive:
-        c_.guard.ShowError("The size of the test square must be greater than 0.");
+        c_.guard.ShowError(kSquareSideMessage);
         return false;
     case DensityStatus::TooManySquares:
-        c_.guard.ShowError("The test square is too small: the squares covering the points would not fit in memory.");
+        c_.guard.ShowError(kTooManySquaresMessage);
         return false;
     }
     return false;
