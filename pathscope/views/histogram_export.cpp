@@ -37,6 +37,9 @@ std::vector<std::string> FiveHistogramsLines(const TTabulka& table, int column, 
                                              const SelectionContext& context, std::string_view quantityName,
                                              char decimalSep) {
     std::array<THistogram, kFiveHistogramLengths.size()> histograms;
+    // A class without a single trajectory of its length has no bins to speak of: its columns
+    // stay empty rather than showing the centres of an empty range and shares of 0 / 0.
+    std::array<bool, kFiveHistogramLengths.size()> empty{};
     ExportLine header('.');
     for (std::size_t k = 0; k < kFiveHistogramLengths.size(); ++k) {
         SelectionContext c = context;
@@ -44,6 +47,7 @@ std::vector<std::string> FiveHistogramsLines(const TTabulka& table, int column, 
         c.settings.MinLength = kFiveHistogramLengths[k];
         HistogramResults results;
         ComputeHistogram(table, column, bins, c, histograms[k], results);
+        empty[k] = results.CountedRows == 0;
         const std::string label = " T" + lab::FormatInt(kFiveHistogramLengths[k]);
         header.Text(std::string(quantityName) + label).Text("PDF" + label);
     }
@@ -52,8 +56,12 @@ std::vector<std::string> FiveHistogramsLines(const TTabulka& table, int column, 
     const std::size_t binCount = histograms[0].size();
     for (std::size_t i = 0; i < binCount; ++i) {
         ExportLine l(decimalSep);
-        for (const THistogram& h : histograms)
-            l.Number(h[i].Centre).Number(h[i].Share * 100);
+        for (std::size_t k = 0; k < histograms.size(); ++k) {
+            if (empty[k])
+                l.Text({}).Text({});
+            else
+                l.Number(histograms[k][i].Centre).Number(histograms[k][i].Share * 100);
+        }
         lines.push_back(std::move(l.str()));
     }
     return lines;

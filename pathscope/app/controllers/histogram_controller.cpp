@@ -23,7 +23,11 @@ HistogramController::HistogramController(WindowContext& context, panels::Histogr
     connect(settings_, &panels::SettingsPanel::BinCountEntered, this, g.Slot([this] { BinCountEntered(); }));
     connect(filter_, &FilterPanel::LengthOrMomentEntered, this, g.Slot([this] { BinCountEntered(); }));
     connect(histogram_, &panels::HistogramPanel::PictureMouseDown, this,
-            g.Slot([this](int x, int, Qt::MouseButton) { PictureMouseDown(x); }));
+            g.Slot([this](int x, int, Qt::MouseButton button) {
+                // The right button opens the picture's menu ("Save figure…"): that press changes
+                // nothing, or the figure would show another bin picked than the window did.
+                if (button != Qt::RightButton) PictureMouseDown(x);
+            }));
     connect(histogram_, &panels::HistogramPanel::PictureMouseMove, this,
             g.Slot([this](int x, int) { PictureMouseMove(x); }));
     c_.refresher.Provide(ViewPart::Histogram, [this] { return Recompute(ShownColumn()); });

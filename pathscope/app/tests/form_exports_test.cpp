@@ -131,10 +131,9 @@ class ExportsFormTest : public QObject {
         QCOMPARE(
             five[0],
             QStringLiteral("x T5\tPDF T5\tx T10\tPDF T10\tx T20\tPDF T20\tx T50\tPDF T50\tx T99\tPDF T99"));
-        // The trajectories have 6 points: T5 counts them all, the longer lengths none.
-        QCOMPARE(five[1].section(QLatin1Char('\t'), 0, 1), QStringLiteral("17.5\t61.1111111111111"));
-        QVERIFY2(five[1].section(QLatin1Char('\t'), 3, 3).contains(QStringLiteral("NAN")),
-                 qPrintable(five[1]));
+        // The trajectories have 6 points: T5 counts them all, the longer lengths none, and their
+        // cells stay empty.
+        QCOMPARE(five[1], QStringLiteral("17.5\t61.1111111111111\t\t\t\t\t\t\t\t"));
         // The settings in force are those of before.
         QCOMPARE(f.w.Session().Filter().MinLength, 5);
         QCOMPARE(f.w.Session().Histogram().at(0).Count, 11);

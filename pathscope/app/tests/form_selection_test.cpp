@@ -198,8 +198,13 @@ void SelectionTest::pickingABinWithTheMouse() {
     QCOMPARE(Control<QLabel>(f.w, "Label11")->text(), QStringLiteral("Count ") + QString::number(b.Count));
     QVERIFY(Control<QLabel>(f.w, "Label12")->text().startsWith(QStringLiteral("Share ")));
 
-    QTest::mouseClick(Control<ImageBox>(f.w, "Image1"), Qt::RightButton, {}, QPoint(x, 100));
+    QTest::mouseClick(Control<ImageBox>(f.w, "Image1"), Qt::LeftButton, {}, QPoint(x, 100));
     QCOMPARE(f.w.Session().SelectedBin(), bin);
+    // The right button opens the figure menu and picks nothing.
+    const std::uint64_t revision = f.w.Session().Revision();
+    QTest::mouseClick(Control<ImageBox>(f.w, "Image1"), Qt::RightButton, {}, QPoint(x < 150 ? 250 : 20, 100));
+    QCOMPARE(f.w.Session().SelectedBin(), bin);
+    QCOMPARE(f.w.Session().Revision(), revision);
     // The summary splits at the picked bin's centre.
     QCOMPARE(f.MemoLine(3), QStringLiteral("Split value\t") +
                                 QString::fromStdString(lab::FormatGeneral(b.Centre, 4, 4, '.')));

@@ -443,6 +443,18 @@ TEST(FiveHistogramsLines, EachWithItsMinimumLength) {
     EXPECT_EQ(lines[2], "3\t60\t3.25\t50\t3.5\t66.6666666666667\t3.75\t50\t4\t100");
 }
 
+TEST(FiveHistogramsLines, AClassWithoutTrajectoriesLeavesItsColumnsEmpty) {
+    // No trajectory of 99 points: T99 counts nothing, and its two cells of every bin stay empty
+    // (not the centres of an empty range and shares of 0 / 0); the other classes are as always.
+    const TTabulka t = Values({{0, 5}, {1, 10}, {2, 20}, {3, 50}});
+    const std::vector<std::string> lines = FiveHistogramsLines(t, col::AbsV, 2, SelectionContext{}, "abs(v)", '.');
+    ASSERT_EQ(lines.size(), 3u);
+    // T5: 0..3, centres 0.75 and 2.25; T10: 1..3, the split at 2 puts 2 and 3 above it; T20:
+    // 2..3; T50: 3 alone, in the last bin.
+    EXPECT_EQ(lines[1], "0.75\t50\t1.5\t33.3333333333333\t2.25\t50\t3\t0\t\t");
+    EXPECT_EQ(lines[2], "2.25\t50\t2.5\t66.6666666666667\t2.75\t50\t3\t100\t\t");
+}
+
 TEST(SummaryFileName, NeverLeavesTheFolder) {
     struct Case {
         const char* quantity;
