@@ -47,12 +47,15 @@ FigureContent CorrelationController::Figure() const {
 }
 
 void CorrelationController::PanelClick() {
-    // Only shows or hides: the plot is drawn at the next refresh or a choice on the panel.
-    if (panel_->isHidden())
-        c_.showPanel(panel_);
-    else
-        panel_->hide();
     panel_->SetQuantityEnabled(histogram_.QuantityChoosable());
+    if (!panel_->isHidden()) {
+        panel_->hide();
+        return;
+    }
+    c_.showPanel(panel_);
+    // The panel opens with its plot, of the vertical quantity chosen (the first at the start):
+    // while hidden it was not kept up to date.
+    if (c_.session.FileLoaded()) Draw();
 }
 
 void CorrelationController::MouseMove(int x, int y) {

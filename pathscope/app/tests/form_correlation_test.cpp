@@ -60,7 +60,8 @@ class CorrelationFormTest : public QObject {
         QTest::mouseClick(Control<QPushButton>(w, "Button11"), Qt::LeftButton);
         QVERIFY(!Control<CorrelationPanel>(w, "Panel2")->isHidden());
         QVERIFY(choice->isEnabled());
-        QCOMPARE(Control<QLabel>(w, "Label19")->text(), QString()); // nothing drawn yet
+        // Drawn at once, with the first vertical quantity: the horizontal one against itself.
+        QCOMPARE(Control<QLabel>(w, "Label20")->text(), Control<QPushButton>(w, "Button11")->text() + QStringLiteral(" = 100%"));
         QTest::mouseClick(Control<QPushButton>(w, "Button11"), Qt::LeftButton);
         QVERIFY(Control<CorrelationPanel>(w, "Panel2")->isHidden());
     }
@@ -81,10 +82,12 @@ class CorrelationFormTest : public QObject {
         ClickItem(Control<RadioGroup>(f.w, "RadioGroup2"), 1);
         QVERIFY(f.Label("Label20") != QStringLiteral("Correlation = 100%"));
         const QString shown = f.Label("Label19");
-        // Hidden, the plot is not kept up to date.
+        // Hidden, the plot is not kept up to date; opened again, it is drawn anew.
         QTest::mouseClick(Control<QPushButton>(f.w, "Button11"), Qt::LeftButton);
         ClickItem(Control<RadioGroup>(f.w, "RadioGroup2"), 0);
         QCOMPARE(f.Label("Label19"), shown);
+        QTest::mouseClick(Control<QPushButton>(f.w, "Button11"), Qt::LeftButton);
+        QCOMPARE(f.Label("Label20"), QStringLiteral("Correlation = 100%"));
     }
 
     void theShownPlotFollowsALanguageSwitch() {
