@@ -206,6 +206,7 @@ void TForm1::FormCreate() {
     WindowControllers& k = *controllers_;
     k.settings->LoadLanguageTable();
     k.settings->LoadSettings(options_.configDir);
+    k.settings->ReportLanguageTable();
     ApplyLanguage(texts_.Language());
     Panel4->SetBinDirection(bin_direction::AtOrAbove);
     session_.SetSelectors(TableSelectors{});

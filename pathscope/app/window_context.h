@@ -10,6 +10,7 @@
 #include "pathscope/session/track_session.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -22,6 +23,9 @@ struct WindowState {
     // The file of the data on screen (empty before the first load; a rejected file is not
     // remembered).
     QString fileName;
+    // The track files of the data on screen: the one loaded and each appended to it. No export
+    // or figure is written over one of them.
+    QStringList trackFiles;
     // The folder of the settings, the masks and the window's layout.
     QString configDir;
     // Neither the settings file nor the mask file existed at start-up: nothing to report.

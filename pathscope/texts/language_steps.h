@@ -55,6 +55,14 @@ inline constexpr int FigureSave = 80; // goes on to the choice of the file
 inline constexpr int FigureCancel = 81;
 inline constexpr int NotATextTable = 82;
 inline constexpr int ChangedWhileRead = 83;
+// The files start-up could not read: one of the program's own renamed beside itself, the
+// language table completed from the one built into the program.
+inline constexpr int KeptAside = 84;
+inline constexpr int BuiltInTexts = 85;
+inline constexpr int LanguageTableShort = 86;
+inline constexpr int LanguageTableEmpty = 87;
+// An export or figure refused: its file is a track file whose data is on screen.
+inline constexpr int WouldReplaceTrackFile = 88;
 } // namespace lang_row
 
 enum class LanguageAction {

@@ -81,4 +81,8 @@ std::string DescribeFailure(const lab::PlatformError& e, const RowText& rowText)
     return s + Fill(RowOr(rowText, message_row::AtFile, " (file \"%1\")"), {e.file()});
 }
 
+std::string OwnMessageWith(std::string_view english, const std::vector<std::string>& values) {
+    return Fill(english, values);
+}
+
 } // namespace pathscope::texts

@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pathscope::texts {
 
@@ -24,6 +25,17 @@ struct OwnMessage {
 };
 
 namespace message_row = lang_row;
+
+// The window's own: a file start-up could not read (kept aside, or the language table completed
+// from the built-in one), an output refused over a track file on screen.
+inline constexpr std::string_view kKeptAsideMessage = "The file was renamed to \"%1\" and is kept as it was.";
+inline constexpr std::string_view kBuiltInTextsMessage =
+    "The missing texts come from the language table built into the program.";
+inline constexpr std::string_view kLanguageTableShortMessage =
+    "The language table \"%1\" has %2 of its %3 rows.";
+inline constexpr std::string_view kLanguageTableEmptyMessage = "The language table \"%1\" is empty.";
+inline constexpr std::string_view kWouldReplaceTrackFileMessage =
+    "The file \"%1\" would replace the loaded track file \"%2\"; nothing was written.";
 
 inline constexpr OwnMessage kOwnMessages[] = {
     {"The number of bins must be a whole number from 1 to 1,000,000.", message_row::BinCount},
@@ -40,6 +52,11 @@ inline constexpr OwnMessage kOwnMessages[] = {
     {kNoRadiusConstantRefusal, message_row::NoRadiusConstant},
     {"The file \"%1\" is not a text table (a NUL byte at offset %2)", message_row::NotATextTable},
     {"The file \"%1\" changed while it was read", message_row::ChangedWhileRead},
+    {kKeptAsideMessage, message_row::KeptAside},
+    {kBuiltInTextsMessage, message_row::BuiltInTexts},
+    {kLanguageTableShortMessage, message_row::LanguageTableShort},
+    {kLanguageTableEmptyMessage, message_row::LanguageTableEmpty},
+    {kWouldReplaceTrackFileMessage, message_row::WouldReplaceTrackFile},
 };
 // Every row of a message, including the file and line suffixes.
 inline constexpr int kMessageRows[] = {
@@ -48,7 +65,9 @@ inline constexpr int kMessageRows[] = {
     message_row::AtFileLine,      message_row::AtFile,           message_row::OutOfMemory,
     message_row::FullMask,        message_row::WindowLength,     message_row::Passes,
     message_row::EqualDensities,  message_row::NoRadiusConstant, message_row::NotATextTable,
-    message_row::ChangedWhileRead};
+    message_row::ChangedWhileRead,
+    message_row::KeptAside,       message_row::BuiltInTexts,     message_row::LanguageTableShort,
+    message_row::LanguageTableEmpty, message_row::WouldReplaceTrackFile};
 inline constexpr std::string_view kOutOfMemory =
     "There is not enough memory to complete this operation; nothing was changed.";
 inline constexpr std::string_view kFullMaskMessage = "The mask is full: it has no place for another shape.";
@@ -62,5 +81,7 @@ using RowText = std::function<std::string(int row)>;
 std::string TranslateOwnMessage(std::string_view text, const RowText& rowText);
 // The failure's text translated, followed by the file (and line) it lies in.
 std::string DescribeFailure(const lab::PlatformError& e, const RowText& rowText);
+// One of kOwnMessages' English texts with `values` in place of %1, %2, ...
+std::string OwnMessageWith(std::string_view english, const std::vector<std::string>& values);
 
 } // namespace pathscope::texts

@@ -40,6 +40,12 @@ std::string SelectionExportBase(int minLength, bool trajectories, bool smoothed)
     return base;
 }
 
+SelectionExportFiles SelectionExportPaths(const std::string& folder, int minLength, bool trajectories,
+                                          bool smoothed) {
+    const std::string base = SelectionExportBase(minLength, trajectories, smoothed);
+    return {ExportPath(folder, base + ".TXT"), ExportPath(folder, base + "_HEAD.TXT")};
+}
+
 std::string BigParticlesFileName(double maxM0, int minLength) {
     const double rounded = std::nearbyint(maxM0);
     const std::string bound = std::fabs(rounded) < 1e18 ? lab::FormatInt(static_cast<long long>(rounded))

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace pathscope {
 namespace {
@@ -187,9 +188,9 @@ SelectionExportResult ExportSelection(const SelectionExportInput& in, const std:
             ? *in.selectedTrajectories
             : CountSelectedTrajectories(in.trackTable, RowFilter{in.context, in.trackTable});
     const std::vector<std::string> header = SelectionHeaderLines(in, result.selectedTrajectories);
-    const std::string base = SelectionExportBase(in.minLength, in.trajectories, in.smoothed);
-    result.headerPath = ExportPath(folder, base + "_HEAD.TXT");
-    result.dataPath = ExportPath(folder, base + ".TXT");
+    SelectionExportFiles files = SelectionExportPaths(folder, in.minLength, in.trajectories, in.smoothed);
+    result.headerPath = std::move(files.header);
+    result.dataPath = std::move(files.data);
 
     // Both files are complete aside before either replaces its old file, the data first.
     lab::AtomicFileWriter data(result.dataPath);

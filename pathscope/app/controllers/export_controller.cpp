@@ -4,6 +4,7 @@
 #include "pathscope/app/controllers/filter_reading.h"
 #include "pathscope/app/controllers/histogram_controller.h"
 #include "pathscope/app/controllers/load_controller.h"
+#include "pathscope/app/input_guards.h"
 #include "pathscope/app/panels/export_buttons.h"
 #include "pathscope/app/panels/histogram_panel.h"
 #include "pathscope/app/panels/quantity_panel.h"
@@ -74,10 +75,13 @@ SelectionHeaderTexts ExportController::SelectionHeader() const {
 
 void ExportController::SelectionClick() {
     const int n = lab::StrToInt(p_.filter->Values().Edit4);
+    const panels::QuantityTicks ticks = p_.quantity->Ticks();
+    const SelectionExportFiles files =
+        SelectionExportPaths(kWorkingFolder, n, ticks.trajectories, ticks.smoothed);
+    RefuseOutputsOverTrackFiles(c_, {files.data, files.header});
     // The count of line 5 is made with the selection in force, before n replaces the minimum
     // length, and shown in Label22 as every count is.
     const int selected = load_.ShowSelectedCount();
-    const panels::QuantityTicks ticks = p_.quantity->Ticks();
     const TrackSession& s = c_.session;
     const SelectionExportInput in{s.ViewTable(),       s.TrackTable(),    s.TrajectoryTable().size(),
                                   s.Selection(),       n,                 ticks.trajectories,
@@ -90,6 +94,7 @@ void ExportController::BigParticlesClick() {
     // The minimum length and the moment bound stay in force afterwards.
     ReadFilterEdits(c_.session, *p_.filter, filter_reads::kLengthAndMoment, c_.DecimalSep());
     const FilterSettings& f = c_.session.Filter();
+    RefuseOutputsOverTrackFiles(c_, {ExportPath(kWorkingFolder, BigParticlesFileName(f.MaxM0, f.MinLength))});
     ExportBigParticles(c_.session.TrackTable(), f.MinLength, f.MaxM0, c_.DecimalSep(), kWorkingFolder);
 }
 
@@ -116,10 +121,12 @@ void ExportController::FiveHistogramsClick() {
 }
 
 void ExportController::SummaryClick() {
+    const std::string quantity = histogram_.ShownQuantityName();
+    RefuseOutputsOverTrackFiles(c_, {ExportPath(kWorkingFolder, SummaryFileName(quantity))});
     std::vector<std::string> lines;
     for (const QString& line : p_.histogram->SummaryLines())
         lines.push_back(line.toStdString());
-    ExportSummary(lines, histogram_.ShownQuantityName(), kWorkingFolder);
+    ExportSummary(lines, quantity, kWorkingFolder);
 }
 
 } // namespace pathscope::app

@@ -3,6 +3,7 @@
 #include "pathscope/app/controllers/correlation_controller.h"
 #include "pathscope/app/controllers/histogram_controller.h"
 #include "pathscope/app/controllers/mask_controller.h"
+#include "pathscope/app/input_guards.h"
 #include "pathscope/app/panels/histogram_panel.h"
 #include "pathscope/masks/ui/mask_editor_panel.h"
 #include "pathscope/masks/ui/mask_figure.h"
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
@@ -135,6 +137,7 @@ std::optional<FigureChoice> FigureController::Ask(QSize screenPixels, std::vecto
         dialog.SetFormat(*type);
     const bool accepted = runDialog_ ? runDialog_(dialog) : dialog.exec() == QDialog::Accepted;
     if (!accepted || !dialog.Choice()) return std::nullopt;
+    RefuseOutputsOverTrackFiles(c_, {QFile::encodeName(dialog.Choice()->path).toStdString()});
     stored.setValue(kFigureFolderKey, dialog.Folder());
     const std::string_view suffix = FigureSuffix(dialog.Choice()->format);
     stored.setValue(kFigureTypeKey, QString::fromLatin1(suffix.data(), static_cast<qsizetype>(suffix.size())));

@@ -55,7 +55,8 @@ class FigureController : public QObject {
     QAction* AddSaveAction(QWidget* picture, const char* name, void (FigureController::*save)());
     void ShowMenu(QWidget* picture, QAction* saveFigure, const QPoint& at);
     // Asks for a figure's file, type and size (the dialog starts in the folder of the last
-    // figure); empty when the user cancels.
+    // figure); empty when the user cancels. Throws lab::PlatformError when the file is one of
+    // the track files on screen.
     std::optional<FigureChoice> Ask(QSize screenPixels, std::vector<FigureFormat> formats, const QString& baseName);
     void SaveHistogram();
     void SaveCorrelation();

@@ -160,6 +160,7 @@ void LoadController::Load() {
     const double maxM0 = lab::StrToFloat(filter_->Values().Edit9, c_.DecimalSep());
     LoadTracks(c_.session, std::move(table), params, [this] { settings_->StepProgress(); });
     c_.state.fileName = name;
+    c_.state.trackFiles = QStringList{name};
     emit TablesReplaced();
     emit Derived();
     settings_->StepProgress();
@@ -191,6 +192,7 @@ void LoadController::Append() {
     // Leaves the track table as it was when the shifted trajectory numbers do not fit.
     AppendTracks(c_.session, added, name.toStdString(), params, [this] { settings_->StepProgress(); });
     c_.state.fileName = name;
+    c_.state.trackFiles << name;
     emit TablesReplaced();
     emit Derived();
     settings_->StepProgress();

@@ -2,6 +2,7 @@
 
 #include "numbers/platform_error.h"
 #include "pathscope/app/controllers/filter_reading.h"
+#include "pathscope/app/input_guards.h"
 #include "pathscope/app/panels/settings_panel.h"
 #include "pathscope/masks/mask_file.h"
 #include "pathscope/masks/ui/mask_editor_panel.h"
@@ -9,6 +10,7 @@
 #include "pathscope/texts/own_messages.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace pathscope::app {
 namespace {
@@ -66,20 +68,37 @@ void MaskController::CreateAndLoadMasks() {
     c_.session.SetMasks(pathscope::CreateMasks());
     const QStringList names = MaskNames();
     filter_->SetMaskNames(names);
-    // A first start has no mask file yet: that is no failure, and nothing is said.
     const std::string path = LocalPath(MaskFilePath());
     MaskLoadResult r;
     c_.session.EditMasks([&](MaskSet& masks) { r = LoadMasks(masks, path); });
-    if (!r.ok() && !(c_.state.firstStart && r.state == MaskFileState::Missing)) {
-        const lab::PlatformError failure(r.message, path, 0);
-        c_.guard.Run([&] { throw failure; });
+    loadedBytes_ = MaskFileBytes(c_.session.Masks());
+    unreadable_.reset();
+    const lab::PlatformError failure(r.message, path, 0);
+    if (r.state == MaskFileState::Damaged && HoldsData(MaskFilePath())) {
+        // The masks start empty; the close must not put them over the shapes of the file.
+        if (!KeepUnreadable(c_, path, failure)) unreadable_ = failure;
+    } else if (!r.ok() && !(c_.state.firstStart && r.state == MaskFileState::Missing)) {
+        // A first start has no mask file yet: that is no failure, and nothing is said.
+        ShowTogether(c_, {failure});
     }
     panel_->SetMaskNames(names, 0);
 }
 
 void MaskController::SaveMaskFile() {
+    const std::string path = LocalPath(MaskFilePath());
+    // Masks as they were loaded or created are written only where nothing would be lost (no
+    // file, or an empty one), so that the next start finds its file: a file that loaded holds
+    // them already, and one that could not be read, or was written by another run meanwhile,
+    // is not this run's to replace.
+    const QFileInfo file(MaskFilePath());
+    const bool nothingToLose = !file.exists() || (file.isFile() && file.size() == 0);
+    if (MaskFileBytes(c_.session.Masks()) == loadedBytes_ && !nothingToLose) return;
+    // The user's shapes would go over a file that could not be kept aside at the start: it is
+    // kept aside now, or the masks stay unsaved.
+    if (unreadable_ && !KeepUnreadable(c_, path, *unreadable_)) return;
+    unreadable_.reset();
     // Written aside and renamed: a failure leaves the masks of the last run as they were.
-    c_.guard.Run([this] { SaveMasks(c_.session.Masks(), LocalPath(MaskFilePath())); });
+    c_.guard.Run([&] { SaveMasks(c_.session.Masks(), path); });
 }
 
 const TMaska& MaskController::EditedMask() const {

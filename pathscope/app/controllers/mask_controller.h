@@ -7,6 +7,7 @@
 // criterion 6 uses and the criterion is on, the views are refreshed after each finished edit;
 // during a drag only the outlines follow the mouse.
 
+#include "numbers/platform_error.h"
 #include "pathscope/app/window_context.h"
 #include "pathscope/masks/mask_editor.h"
 #include "pathscope/masks/mask_picture.h"
@@ -14,6 +15,8 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace pathscope {
 class FilterPanel;
@@ -31,8 +34,10 @@ class MaskController : public QObject {
     MaskController(WindowContext& context, MaskEditorPanel* panel, FilterPanel* filter,
                    panels::SettingsPanel* settings);
 
-    // The sixteen masks as start-up makes them, then the mask file over them.
+    // The sixteen masks as start-up makes them, then the mask file over them. A file that
+    // cannot be read whole is renamed aside (lab::SetAside) and the masks start empty.
     void CreateAndLoadMasks();
+    // Writes the masks when they changed since the start, or when no file has the name yet.
     void SaveMaskFile();
     // The picture anew while the editor is shown: after the derived quantities, whose largest
     // x and y the picture spans.
@@ -68,6 +73,11 @@ class MaskController : public QObject {
     // The mask editor's choices of mask and shape.
     MaskEditor editor_;
     bool dragMoved_ = false;
+    // The file's bytes of the masks as start-up left them: the close writes only a change.
+    std::string loadedBytes_;
+    // The failure of a mask file that could not be read nor renamed aside: it still stands
+    // under its name.
+    std::optional<lab::PlatformError> unreadable_;
 };
 
 } // namespace pathscope::app

@@ -2,17 +2,21 @@
 
 #include "numbers/number_text.h"
 #include "pathscope/app/controllers/filter_reading.h"
+#include "pathscope/app/input_guards.h"
 #include "pathscope/app/panels/post_boxes.h"
 #include "pathscope/app/panels/settings_panel.h"
 #include "pathscope/masks/mask_file.h"
 #include "pathscope/select/ui/filter_panel.h"
 #include "pathscope/texts/data_paths.h"
+#include "pathscope/texts/own_messages.h"
 #include "pathscope/texts/stored_settings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <new>
 
 // The language table built into the program; a static library's resources are registered by
 // hand.
@@ -33,6 +37,14 @@ QString Text(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+TextTable ShippedLanguageTable() {
+    RegisterShippedLanguageTable();
+    TextTable table;
+    QFile shipped(QStringLiteral(":/pathscope/Jazyk.xls"));
+    if (shipped.open(QIODevice::ReadOnly)) table.LoadFromText(shipped.readAll().toStdString());
+    return table;
+}
+
 } // namespace
 
 SettingsController::SettingsController(WindowContext& context, panels::SettingsPanel* settings, FilterPanel* filter,
@@ -45,18 +57,45 @@ QString SettingsController::SettingsPath() const {
 
 void SettingsController::LoadLanguageTable() {
     // A table on disk can be edited by the laboratory; without one the program speaks from the
-    // table it was built with, so that a copied program never shows bare control names.
+    // table it was built with, so that a copied program never shows bare control names. A table
+    // that cannot serve whole (unreadable, empty, short of rows) is reported once, and the
+    // built-in table gives every text it lacks.
     const QString path = QFile::decodeName(texts::FindLanguageTable(texts::ProgramFolder()).c_str());
     TextTable& table = c_.texts.Tables()[TextTables::LangTable];
-    if (!QFileInfo::exists(path)) {
-        RegisterShippedLanguageTable();
-        QFile shipped(QStringLiteral(":/pathscope/Jazyk.xls"));
-        if (shipped.open(QIODevice::ReadOnly)) {
-            table.LoadFromText(shipped.readAll().toStdString());
-            return;
-        }
+    const TextTable builtIn = ShippedLanguageTable();
+    languageTableReport_.clear();
+    if (!QFileInfo(path).isFile()) {
+        table = builtIn;
+        return;
     }
-    c_.guard.Run([&] { table.LoadFromFile(LocalPath(path)); });
+    const std::string shownPath = path.toStdString();
+    const lab::PlatformError builtInTexts{std::string(texts::kBuiltInTextsMessage)};
+    try {
+        table.LoadFromFile(LocalPath(path));
+    } catch (const lab::PlatformError& e) {
+        languageTableReport_ = {e, builtInTexts};
+    } catch (const std::bad_alloc&) {
+        languageTableReport_ = {lab::PlatformError(std::string(texts::kOutOfMemory)), builtInTexts};
+    }
+    if (!languageTableReport_.empty()) {
+        table = builtIn;
+        return;
+    }
+    if (table.size() >= builtIn.size()) return;
+    languageTableReport_ = {
+        lab::PlatformError(table.empty()
+                               ? texts::OwnMessageWith(texts::kLanguageTableEmptyMessage, {shownPath})
+                               : texts::OwnMessageWith(texts::kLanguageTableShortMessage,
+                                                       {shownPath, std::to_string(table.size()),
+                                                        std::to_string(builtIn.size())})),
+        builtInTexts};
+    for (std::size_t r = table.size(); r < builtIn.size(); ++r)
+        table.Add(builtIn.Line(r));
+}
+
+void SettingsController::ReportLanguageTable() {
+    if (!languageTableReport_.empty()) ShowTogether(c_, languageTableReport_);
+    languageTableReport_.clear();
 }
 
 void SettingsController::LoadSettings(const QString& configDir) {
@@ -69,11 +108,21 @@ void SettingsController::LoadSettings(const QString& configDir) {
         !QFileInfo(SettingsPath()).isFile() && !QFileInfo(c_.ConfigPath(QString::fromLatin1(kMaskFileName))).isFile();
 
     TextTables& tables = c_.texts.Tables();
+    const std::string path = LocalPath(SettingsPath());
     texts::StoredSettings s; // the values without a settings file
-    const bool read = !c_.state.firstStart && c_.guard.Run([&] {
-        texts::LoadSettingsFile(tables, LocalPath(SettingsPath()));
-    }) && c_.guard.Run([&] { s = texts::ReadSettings(tables, LocalPath(SettingsPath())); });
-    if (!read) s = texts::StoredSettings{};
+    if (!c_.state.firstStart) {
+        c_.guard.Run([&] {
+            try {
+                texts::LoadSettingsFile(tables, path);
+                s = texts::ReadSettings(tables, path);
+            } catch (const lab::PlatformError& e) {
+                // The close writes the values the window starts with instead: a file that held
+                // anything is kept aside first, so that what it held is not lost.
+                if (!HoldsData(SettingsPath())) throw;
+                KeepUnreadable(c_, path, e);
+            }
+        });
+    }
 
     c_.texts.SetLanguage(s.language);
     settings_->ShowLanguage(s.language);

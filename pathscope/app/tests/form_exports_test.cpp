@@ -6,7 +6,9 @@
 #include "pathscope/select/ui/filter_panel.h"
 #include "pathscope/views/ui/correlation_panel.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -29,6 +31,11 @@ QStringList FileLines(const QString& path) {
     return text.chopped(2).split(QStringLiteral("\r\n"));
 }
 
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QStringList ClipboardLines() {
     const QString text = QGuiApplication::clipboard()->text();
     if (!text.endsWith(QStringLiteral("\r\n"))) return {QStringLiteral("<no CR LF at the end>")};
@@ -38,7 +45,10 @@ QStringList ClipboardLines() {
 // A window with the three-trajectory file loaded in English, in its own working folder:
 // trajectories 1, 2 and 5 of six points (indices 1-18), m0 100 t.
 struct LoadedForm : LoadedWindow {
-    LoadedForm() { QGuiApplication::clipboard()->clear(); }
+    explicit LoadedForm(const QString& fileName = QStringLiteral("t.txt"))
+        : LoadedWindow({.fileName = fileName, .english = true, .scale = {}}) {
+        QGuiApplication::clipboard()->clear();
+    }
     void Type(const char* edit, const char* text) {
         auto* e = Control<QLineEdit>(w, edit);
         e->setText(QString::fromLatin1(text));
@@ -149,6 +159,73 @@ class ExportsFormTest : public QObject {
         QTest::mouseClick(Control<QPushButton>(f.w, "Button8"), Qt::LeftButton);
         QVERIFY(QFile::exists(QStringLiteral("NN _ delka.xls")));
         QCOMPARE(FileLines(QStringLiteral("NN _ delka.xls"))[0], QStringLiteral("NN / delka"));
+    }
+
+    void noOutputReplacesALoadedFile_data() {
+        QTest::addColumn<QString>("loaded");   // loaded through Button1
+        QTest::addColumn<QString>("appended"); // then appended through Button5; empty: none
+        QTest::addColumn<QString>("link");     // a symbolic link of this name to the loaded file
+        QTest::addColumn<QString>("action");   // an export button, or "figure" (Image1's)
+        QTest::addColumn<QString>("output");   // the file refused, as the message names it
+        QTest::addColumn<QString>("input");    // the track file it would replace
+        const auto row = [](const char* name, const char* loaded, const char* appended, const char* link,
+                            const char* action, const char* output, const char* input) {
+            QTest::newRow(name) << QString::fromUtf8(loaded) << QString::fromUtf8(appended)
+                                << QString::fromUtf8(link) << QString::fromUtf8(action)
+                                << QString::fromUtf8(output) << QString::fromUtf8(input);
+        };
+        row("Button4's data file", "Tracks5.TXT", "", "", "Button4", "Tracks5.TXT", "Tracks5.TXT");
+        row("Button4's header file", "Tracks5_HEAD.TXT", "", "", "Button4", "Tracks5_HEAD.TXT",
+            "Tracks5_HEAD.TXT");
+        row("Button10's file", "BigParticles_250_length_5.TXT", "", "", "Button10",
+            "BigParticles_250_length_5.TXT", "BigParticles_250_length_5.TXT");
+        row("Button8's file", "x.xls", "", "", "Button8", "x.xls", "x.xls");
+        row("the appended file", "t.txt", "x.xls", "", "Button8", "x.xls", "x.xls");
+        row("the first file after an append", "x.xls", "t.txt", "", "Button8", "x.xls", "x.xls");
+        // The writer follows a link and would replace the file it points to.
+        row("a link to the loaded file", "t.txt", "", "x.xls", "Button8", "x.xls", "t.txt");
+        row("a figure", "t.svg", "", "", "figure", "t.svg", "t.svg");
+    }
+
+    // An export or a figure whose file is a track file of the data on screen is refused with a
+    // message naming both; nothing is written, and the track file stays as it was.
+    void noOutputReplacesALoadedFile() {
+        QFETCH(QString, loaded);
+        QFETCH(QString, appended);
+        QFETCH(QString, link);
+        QFETCH(QString, action);
+        QFETCH(QString, output);
+        QFETCH(QString, input);
+        LoadedForm f(loaded);
+        if (!appended.isEmpty()) f.h.ClickLoad(f.h.WriteFile(appended, TwoTrajectories()), true);
+        if (!link.isEmpty()) QVERIFY(QFile::link(f.source, link));
+        f.Type("Edit9", "250");
+        const QDir folder;
+        const QString inputPath = folder.absoluteFilePath(input);
+        const QByteArray before = ReadAll(inputPath);
+        const QStringList files = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+        QCOMPARE(f.h.messages, QStringList());
+
+        QString shownOutput = output;
+        if (action == QStringLiteral("figure")) {
+            shownOutput = folder.absoluteFilePath(output);
+            f.h.figureDialog = [&](SaveFigureDialog& d) {
+                auto* types = d.findChild<QComboBox*>(QStringLiteral("FigureType"));
+                types->setCurrentIndex(types->findText(QStringLiteral("SVG")));
+                d.SetFileChooser([&](const QString&, const QString&) { return shownOutput; });
+                QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("FigureSave")), Qt::LeftButton);
+                return d.result() == QDialog::Accepted;
+            };
+            Control<QAction>(f.w, "Image1SaveFigure")->trigger();
+            QCOMPARE(f.h.figureDialogCalls, 1);
+        } else {
+            QTest::mouseClick(Control<QPushButton>(f.w, action.toLatin1().constData()), Qt::LeftButton);
+        }
+        QCOMPARE(f.h.messages, QStringList{QStringLiteral("The file \"") + shownOutput +
+                                           QStringLiteral("\" would replace the loaded track file \"") +
+                                           inputPath + QStringLiteral("\"; nothing was written.")});
+        QCOMPARE(ReadAll(inputPath), before);
+        QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System), files);
     }
 };
 

@@ -44,7 +44,8 @@ class LanguageTest : public QObject {
     void captionsPerLanguage();
     void switchingBackGivesTheSameCaptions();
     void valueRangeChooserKeepsItsChoice();
-    void shortLanguageTable();
+    void aTableThatCannotServeWhole_data();
+    void aTableThatCannotServeWhole();
 };
 
 void LanguageTest::captionsPerLanguage_data() {
@@ -124,20 +125,71 @@ void LanguageTest::valueRangeChooserKeepsItsChoice() {
     QCOMPARE(c->count(), 29);
 }
 
-void LanguageTest::shortLanguageTable() {
-    // A table of three rows: every row it lacks yields an empty text, and the message of the
-    // missing row cannot come from the table itself.
+void LanguageTest::aTableThatCannotServeWhole_data() {
+    QTest::addColumn<QByteArray>("table"); // "Jazyk.xls" in the working folder
+    QTest::addColumn<QString>("message");  // the one message of the start
+    QTest::addColumn<QString>("title");    // the window's caption; empty: the built-in table's
+    QFile shippedFile(QStringLiteral(LAB_SOURCE_DIR "/pathscope/app/Jazyk.xls"));
+    QVERIFY(shippedFile.open(QIODevice::ReadOnly));
+    const QByteArray shipped = shippedFile.readAll();
+    const QString rows = QString::number(shipped.count("\r\n"));
+    // In Czech, the language of a first start.
+    const QString builtIn =
+        QStringLiteral("\nChybějící texty pocházejí z jazykové tabulky vestavěné v programu.");
+    QByteArray first40;
+    for (const QByteArray& line : shipped.split('\n').mid(0, 40))
+        first40 += line + '\n';
+    QTest::newRow("the first 40 rows") << first40
+                                       << QStringLiteral("Jazyková tabulka \"Jazyk.xls\" má 40 z ") + rows +
+                                              QStringLiteral(" řádků.") + builtIn
+                                       << QString();
+    // The rows it has are its own; the others come from the built-in table.
+    QTest::newRow("three rows of its own")
+        << QByteArray("Okno\tFinestra\tWindow\r\nJazyk\tLingua\tLanguage\r\nČesky\tCeco\tCzech\r\n")
+        << QStringLiteral("Jazyková tabulka \"Jazyk.xls\" má 3 z ") + rows + QStringLiteral(" řádků.") +
+               builtIn
+        << QStringLiteral("Okno ");
+    QTest::newRow("empty") << QByteArray("")
+                           << QStringLiteral("Jazyková tabulka \"Jazyk.xls\" je prázdná.") + builtIn
+                           << QString();
+    QByteArray withNul = shipped;
+    withNul[10] = '\0';
+    QTest::newRow("a NUL byte")
+        << withNul
+        << QStringLiteral("Soubor \"Jazyk.xls\" není textová tabulka (nulový bajt na pozici 10)") + builtIn
+        << QString();
+}
+
+void LanguageTest::aTableThatCannotServeWhole() {
+    QFETCH(QByteArray, table);
+    QFETCH(QString, message);
+    QFETCH(QString, title);
+    // The captions of the table that ships with the program.
+    QStringList full;
+    {
+        FormHarness reference;
+        full = Captions(reference.Start());
+    }
+    CleanConfig();
+    const QString fullTitle = full.takeLast();
+
     FormHarness h;
     QFile::remove(h.languageFile());
     QFile f(h.languageFile());
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("Okno\tFinestra\tWindow\r\nJazyk\tLingua\tLanguage\r\nČesky\tCeco\tCzech\r\n");
+    f.write(table);
     f.close();
     TForm1& w = h.Start();
-    QVERIFY(h.startupMessages.contains(QString::fromLatin1(pathscope::TextTables::kMissingRowFallback)));
-    QCOMPARE(Control<RadioGroup>(w, "RadioGroup1")->title(), QStringLiteral("Jazyk"));
-    QCOMPARE(Control<QPushButton>(w, "Button1")->text(), QString());
-    QCOMPARE(w.windowTitle(), QStringLiteral("Okno "));
+    QCOMPARE(h.startupMessages, QStringList{message});
+    QStringList captions = Captions(w);
+    QCOMPARE(captions.takeLast(), title.isEmpty() ? fullTitle : title);
+    QCOMPARE(captions, full);
+    // Every language has its texts: no message of a missing row later either.
+    h.ClickLoad(h.WriteFile(QStringLiteral("t.txt"), ThreeTrajectories()));
+    ClickItem(Control<RadioGroup>(w, "RadioGroup1"), 2);
+    QCOMPARE(h.messages, QStringList());
+    QCOMPARE(Control<QPushButton>(w, "Button1")->text(), QStringLiteral("Load file"));
+    QCOMPARE(Control<QLabel>(w, "Label21")->text(), QStringLiteral("Trajectories = 5"));
 }
 
 QTEST_MAIN(LanguageTest)

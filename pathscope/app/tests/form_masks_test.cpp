@@ -63,6 +63,8 @@ class MasksTest : public QObject {
     void masksSurviveFromOneRunToTheNext();
     void startupMessages_data();
     void startupMessages();
+    void aCloseWritesOnlyWhatCannotBeLost_data();
+    void aCloseWritesOnlyWhatCannotBeLost();
     void aCloseThatCannotWriteTheMasksGoesOn();
     void editsReachTheSelectionAtOnce();
     void draggingAShapeMovesItsMask();
@@ -107,8 +109,13 @@ void MasksTest::startupMessages_data() {
     QTest::newRow("first start") << false << -1 << QStringList();
     QTest::newRow("both files") << true << 360448 << QStringList();
     QTest::newRow("no mask file") << true << -1 << QStringList{atMaskFile("File not found")};
+    // The shapes of a damaged file are kept aside, out of reach of the close.
     QTest::newRow("a short mask file")
-        << true << 360448 - 88 << QStringList{atMaskFile("Read beyond end of file")};
+        << true << 360448 - 88
+        << QStringList{atMaskFile("Read beyond end of file") +
+                       QStringLiteral("\nThe file was renamed to \"") + MaskFile() +
+                       QStringLiteral(".unreadable\" and is kept as it was.")};
+    // An empty one holds none: it stays, and the close may replace it.
     QTest::newRow("an empty mask file") << true << 0 << QStringList{atMaskFile("Read beyond end of file")};
     // Only a regular file is read: a folder of its name is no mask file.
     QTest::newRow("a folder of its name") << true << -2 << QStringList{atMaskFile("File not found")};
@@ -135,9 +142,90 @@ void MasksTest::startupMessages() {
         QCOMPARE(w.Session().Masks()[static_cast<std::size_t>(m)].LastShape, maskBytes == 360448 ? 0 : -1);
 }
 
+namespace {
+
+// The shapes of mask 0 a mask file marks active (the byte at offset 4 of each of its first 256
+// records).
+int ActiveShapes(const QByteArray& file) {
+    int active = 0;
+    for (int slot = 0; slot < kShapeSlots && (slot + 1) * 88 <= file.size(); ++slot)
+        active += file[slot * 88 + 4] != 0;
+    return active;
+}
+
+} // namespace
+
+void MasksTest::aCloseWritesOnlyWhatCannotBeLost_data() {
+    QTest::addColumn<QByteArray>("file");    // the mask file at the start
+    QTest::addColumn<QByteArray>("earlier"); // an earlier kept copy, "Masky.bit.unreadable"
+    QTest::addColumn<bool>("draw");          // "New" in the editor before the close
+    QTest::addColumn<QString>("keptAs");     // where the file is kept aside; empty: it is not
+    QTest::addColumn<QByteArray>("after");   // the mask file after the close; null: see active
+    QTest::addColumn<int>("active");         // the active shapes of mask 0 it then holds
+    QByteArray whole = EmptyMaskFile();
+    whole[4] = 7;    // mask 0, slot 0 active, with a flag byte the program itself writes as 1
+    whole += "tail"; // beyond the 4096 records: not read
+    const QByteArray oneByteShort = whole.left(360448 - 1);
+    const QString kept = QStringLiteral("Masky.bit.unreadable");
+    // Kept aside, the file leaves nothing under its name that the masks could replace.
+    QTest::newRow("one byte short, nothing drawn")
+        << oneByteShort << QByteArray() << false << kept << EmptyMaskFile() << 0;
+    QTest::newRow("one byte short, a shape drawn")
+        << oneByteShort << QByteArray() << true << kept << QByteArray() << 1;
+    QTest::newRow("one byte short, an earlier copy kept")
+        << oneByteShort << QByteArray("an earlier run's masks") << false
+        << QStringLiteral("Masky.bit.unreadable-2") << EmptyMaskFile() << 0;
+    // A file that loaded is written again only with a change: unchanged, it stays byte for byte.
+    QTest::newRow("loaded, nothing drawn") << whole << QByteArray() << false << QString() << whole << 1;
+    QTest::newRow("loaded, a shape drawn") << whole << QByteArray() << true << QString() << QByteArray() << 2;
+}
+
+void MasksTest::aCloseWritesOnlyWhatCannotBeLost() {
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, earlier);
+    QFETCH(bool, draw);
+    QFETCH(QString, keptAs);
+    QFETCH(QByteArray, after);
+    QFETCH(int, active);
+    WriteSettings("2\r\n1\r\n1\r\n20\r\n0\r\n0\r\n0\r\n1\r\n90\r\n1\r\n100\r\n90\r\n");
+    WriteMaskFile(file);
+    const QDir config(ConfigDir());
+    if (!earlier.isNull()) {
+        QFile f(config.filePath(QStringLiteral("Masky.bit.unreadable")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(earlier);
+    }
+    {
+        EditorForm f;
+        QCOMPARE(f.h.startupMessages.size(), keptAs.isEmpty() ? 0 : 1);
+        if (!keptAs.isEmpty())
+            QVERIFY2(f.h.startupMessages[0].endsWith(QStringLiteral("The file was renamed to \"") +
+                                                     config.filePath(keptAs) +
+                                                     QStringLiteral("\" and is kept as it was.")),
+                     qPrintable(f.h.startupMessages[0]));
+        if (draw) f.Click("Button24");
+        f.h.Close();
+        QCOMPARE(f.h.messages, QStringList());
+    }
+    const auto read = [&](const QString& name) {
+        QFile f(config.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    if (!keptAs.isEmpty()) QCOMPARE(read(keptAs), file);
+    if (!earlier.isNull()) QCOMPARE(read(QStringLiteral("Masky.bit.unreadable")), earlier);
+    QStringList expectedKept;
+    if (!earlier.isNull()) expectedKept << QStringLiteral("Masky.bit.unreadable");
+    if (!keptAs.isEmpty()) expectedKept << keptAs;
+    QCOMPARE(config.entryList({QStringLiteral("Masky.bit.*")}, QDir::Files), expectedKept);
+    const QByteArray written = ReadMaskFile();
+    if (!after.isNull()) QCOMPARE(written, after);
+    QCOMPARE(written.size() >= 360448 ? ActiveShapes(written) : -1, active);
+}
+
 void MasksTest::aCloseThatCannotWriteTheMasksGoesOn() {
-    FormHarness h;
-    h.Start();
+    EditorForm f;
+    FormHarness& h = f.h;
+    f.Click("Button24"); // a shape to save
     // A folder in the way of the file: it cannot be replaced.
     QVERIFY(QDir().mkpath(MaskFile()));
     h.Close();

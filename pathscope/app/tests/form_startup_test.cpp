@@ -7,6 +7,8 @@
 #include "pathscope/select/ui/filter_panel.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -77,6 +79,9 @@ void StartupTest::startupSurvives_data() {
     QTest::addColumn<QString>("scale");
     QTest::addColumn<QString>("offset");
     QTest::addColumn<QString>("axisRepeat");
+    // What is kept of a file that held values the window could not take: "Posledni.TXT.unreadable"
+    // with the file's bytes (none kept: a null array).
+    QTest::addColumn<QByteArray>("kept");
     const QString missing = QStringLiteral("V textové tabulce chybí řádek");
     // A bad row's message names the settings file and the row's line, in Czech: the language
     // of a start without usable settings.
@@ -84,38 +89,55 @@ void StartupTest::startupSurvives_data() {
         return QString::fromLatin1(text) + QStringLiteral(" (soubor \"") + SettingsFile() +
                QStringLiteral("\", řádek ") + QString::number(line) + QLatin1Char(')');
     };
+    // The file's values give way to the defaults: the file is renamed aside, and the message
+    // says where it went.
+    const auto keptAside = [](const QString& failure) {
+        return failure + QStringLiteral("\nSoubor byl přejmenován na \"") + SettingsFile() +
+               QStringLiteral(".unreadable\" a zůstal, jak byl.");
+    };
     const QByteArray good = "2\r\n1,5\r\n1\r\n20\r\n0\r\n7\r\n8\r\n1\r\n90\r\n1\r\n100\r\n95\r\n";
 
     // A first start has neither the settings file nor the mask file: nothing to report.
     QTest::newRow("first start") << false << false << QByteArray() << QStringList() << 0
-                                 << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("90");
+                                 << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("90")
+                                 << QByteArray();
     QTest::newRow("no settings file")
         << false << true << QByteArray()
         << QStringList{QStringLiteral("Cannot open file \"") + SettingsFile() +
                        QStringLiteral("\". No such file or directory")}
-        << 0 << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("90");
+        << 0 << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("90") << QByteArray();
+    // An empty file holds nothing to keep.
     QTest::newRow("empty settings file")
         << true << true << QByteArray() << QStringList{missing, at("'' is not a valid integer value", 1)} << 0
-        << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("90");
+        << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("90") << QByteArray();
+    // Every value the file holds is on the controls and written back: nothing is lost.
     QByteArray eleven = good;
     eleven.chop(4);
     QTest::newRow("one line short") << true << true << eleven << QStringList{missing} << 2
-                                    << QStringLiteral("1.5") << QStringLiteral("7") << QString();
+                                    << QStringLiteral("1.5") << QStringLiteral("7") << QString()
+                                    << QByteArray();
     QByteArray badLanguage = good;
     badLanguage.replace(0, 1, "x");
     QTest::newRow("row 0 not a number")
-        << true << true << badLanguage << QStringList{at("'x' is not a valid integer value", 1)} << 0
-        << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("90");
+        << true << true << badLanguage << QStringList{keptAside(at("'x' is not a valid integer value", 1))}
+        << 0 << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("90") << badLanguage;
     QByteArray badAxes = good;
     badAxes.replace("\r\n20\r\n0\r\n", "\r\n20\r\nyes\r\n");
     QTest::newRow("row 4 not a truth value")
-        << true << true << badAxes << QStringList{at("'yes' is not a valid boolean value", 5)} << 0
-        << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("90");
+        << true << true << badAxes << QStringList{keptAside(at("'yes' is not a valid boolean value", 5))} << 0
+        << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("90") << badAxes;
+    QByteArray withNul = good;
+    withNul[3] = '\0';
+    QTest::newRow("a NUL byte: no text table")
+        << true << true << withNul
+        << QStringList{keptAside(QStringLiteral("Soubor \"") + SettingsFile() +
+                                 QStringLiteral("\" není textová tabulka (nulový bajt na pozici 3)"))}
+        << 0 << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("90") << withNul;
     QByteArray farLanguage = good;
     farLanguage.replace(0, 1, "7");
     QTest::newRow("language beyond the table")
         << true << true << farLanguage << QStringList() << 0 << QStringLiteral("1.5") << QStringLiteral("7")
-        << QStringLiteral("95");
+        << QStringLiteral("95") << QByteArray();
 }
 
 void StartupTest::startupSurvives() {
@@ -127,6 +149,7 @@ void StartupTest::startupSurvives() {
     QFETCH(QString, scale);
     QFETCH(QString, offset);
     QFETCH(QString, axisRepeat);
+    QFETCH(QByteArray, kept);
     if (fileExists) WriteSettings(file);
     if (maskFileExists) WriteMaskFile(EmptyMaskFile());
     FormHarness h;
@@ -142,6 +165,15 @@ void StartupTest::startupSurvives() {
     QVERIFY(Control<RadioGroup>(w, "RadioGroup2")->isEnabled());
     h.Close();
     QCOMPARE(ReadSettingsFile().count("\r\n"), 12);
+    const QStringList keptFiles =
+        QDir(ConfigDir()).entryList({QStringLiteral("Posledni.TXT.*")}, QDir::Files);
+    QCOMPARE(keptFiles,
+             kept.isNull() ? QStringList() : QStringList{QStringLiteral("Posledni.TXT.unreadable")});
+    if (!kept.isNull()) {
+        QFile keptFile(SettingsFile() + QStringLiteral(".unreadable"));
+        QVERIFY(keptFile.open(QIODevice::ReadOnly));
+        QCOMPARE(keptFile.readAll(), kept);
+    }
 }
 
 void StartupTest::turnedAxesFromTheSettings_data() {
