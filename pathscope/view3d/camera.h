@@ -66,4 +66,16 @@ void View3DMouseMove(TMys& mouse, View3DCamera& camera, int x, int y, Redraw&& r
 // Release: the left button clears LeftDown, the right one RightDown.
 void View3DMouseUp(TMys& mouse, MouseButton button);
 
+// The mouse wheel moves the picture along the viewing axis as the right-button drag does: one
+// notch (120 eighths of a degree) away from the user brings it kDistancePerNotch nearer, one
+// towards the user takes it as far away; it comes no nearer than kNearestViewDistance, so the
+// picture never passes behind the eye. `eighths` is the wheel's turn in eighths of a degree.
+inline constexpr std::int32_t kDistancePerNotch = 100;
+inline constexpr std::int32_t kNearestViewDistance = -10;
+void View3DWheel(View3DCamera& camera, int eighths);
+// The view as it starts: no turn, the start distance.
+inline void ResetView(View3DCamera& camera) {
+    camera = View3DCamera{};
+}
+
 } // namespace pathscope

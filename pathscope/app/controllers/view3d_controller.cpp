@@ -35,6 +35,14 @@ View3DController::View3DController(WindowContext& context, View3DPanel* panel,
             }));
     connect(panel_, &View3DPanel::Panel1MouseUp, this,
             g.Slot([this](int, int, MouseButton b) { View3DMouseUp(c_.mouse, b); }));
+    connect(panel_, &View3DPanel::Panel1Wheel, this, g.Slot([this](int eighths) {
+                View3DWheel(camera_, eighths);
+                Draw();
+            }));
+    connect(panel_, &View3DPanel::Panel1DoubleClick, this, g.Slot([this] {
+                ResetView(camera_);
+                Draw();
+            }));
     connect(panel_, &View3DPanel::CheckBox3Clicked, this, g.Slot([this] { ColourClick(); }));
     // A load sets the scroll bars with their signals blocked: only the user's moves count.
     connect(panel_, &View3DPanel::FrameScrollBarChanged, this, [this] { FrameScrollBarChange(); });

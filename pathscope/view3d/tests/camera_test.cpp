@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <vector>
 
 namespace pathscope {
@@ -106,5 +108,31 @@ TEST(View3DDrag, ReleasingOneButtonKeepsTheOther) {
     EXPECT_EQ(d.mouse.LastY, 10);
 }
 
+TEST(View3DWheel, NotchesMoveAlongTheViewingAxisNoNearerThanTheEye) {
+    struct Case {
+        const char* name;
+        std::int32_t from;
+        int eighths;
+        std::int32_t to;
+    };
+    const Case cases[] = {
+        {"one notch away from the user: nearer", kStartViewDistance, 120, kStartViewDistance + kDistancePerNotch},
+        {"one notch towards the user: farther", kStartViewDistance, -120, kStartViewDistance - kDistancePerNotch},
+        {"half a notch of a fine wheel", kStartViewDistance, 60, kStartViewDistance + kDistancePerNotch / 2},
+        {"past the eye: stops in front of it", -50, 240, kNearestViewDistance},
+        {"far away: no overflow", std::numeric_limits<std::int32_t>::min() + 10, -1200,
+         std::numeric_limits<std::int32_t>::min()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        View3DCamera camera;
+        camera.ViewDistance = c.from;
+        View3DWheel(camera, c.eighths);
+        EXPECT_EQ(camera.ViewDistance, c.to);
+        EXPECT_EQ(camera.AngleX, 0);
+    }
+}
+
 } // namespace
 } // namespace pathscope
+

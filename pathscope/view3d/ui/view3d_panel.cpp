@@ -124,6 +124,8 @@ View3DPanel::View3DPanel(QWidget* parent) : QDockWidget(QStringLiteral("OpenGl")
         connect(view_, &View3DWidget::MouseDown, this, &View3DPanel::Panel1MouseDown);
         connect(view_, &View3DWidget::MouseMove, this, &View3DPanel::Panel1MouseMove);
         connect(view_, &View3DWidget::MouseUp, this, &View3DPanel::Panel1MouseUp);
+        connect(view_, &View3DWidget::Wheel, this, &View3DPanel::Panel1Wheel);
+        connect(view_, &View3DWidget::DoubleClick, this, &View3DPanel::Panel1DoubleClick);
     }
 }
 

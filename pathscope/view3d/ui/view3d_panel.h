@@ -55,6 +55,9 @@ class View3DPanel : public QDockWidget {
     void Panel1MouseDown(int x, int y, pathscope::MouseButton button);
     void Panel1MouseMove(int x, int y);
     void Panel1MouseUp(int x, int y, pathscope::MouseButton button);
+    // The wheel on the drawing surface (eighths of a degree), a double click of the left button.
+    void Panel1Wheel(int eighths);
+    void Panel1DoubleClick();
 
   private:
     // Writes the bars' frames beside them (also after they were set with their signals held).

@@ -3,6 +3,7 @@
 #include "pathscope/view3d/ui/scene_gl.h"
 
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -54,6 +55,16 @@ void View3DWidget::paintGL() {
 
 void View3DWidget::mousePressEvent(QMouseEvent* event) {
     emit MouseDown(Pixel(event->position().x()), Pixel(event->position().y()), ButtonOf(event->button()));
+}
+
+void View3DWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) emit DoubleClick();
+    mousePressEvent(event);
+}
+
+void View3DWidget::wheelEvent(QWheelEvent* event) {
+    emit Wheel(event->angleDelta().y());
+    event->accept();
 }
 
 void View3DWidget::mouseMoveEvent(QMouseEvent* event) {

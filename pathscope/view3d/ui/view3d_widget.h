@@ -38,10 +38,15 @@ class View3DWidget : public QOpenGLWidget {
     void MouseDown(int x, int y, pathscope::MouseButton button);
     void MouseMove(int x, int y);
     void MouseUp(int x, int y, pathscope::MouseButton button);
+    // The wheel turned by `eighths` eighths of a degree (120 a notch), away from the user > 0.
+    void Wheel(int eighths);
+    void DoubleClick();
 
   protected:
     void paintGL() override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
