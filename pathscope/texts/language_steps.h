@@ -55,6 +55,8 @@ inline constexpr int FigureSave = 80; // goes on to the choice of the file
 inline constexpr int FigureCancel = 81;
 inline constexpr int NotATextTable = 82;
 inline constexpr int ChangedWhileRead = 83;
+inline constexpr int PassesBound = 84;            // the smoothing's number of passes above its bound
+inline constexpr int RadialOverTrajectories = 85; // CheckBox9 or CheckBox10 ticked over trajectories
 } // namespace lang_row
 
 enum class LanguageAction {

@@ -48,10 +48,10 @@ bool FilterController::RunPixelDensity() {
     case DensityStatus::Done:
         return true;
     case DensityStatus::SideNotPositive:
-        c_.guard.ShowError("The size of the test square must be greater than 0.");
+        c_.guard.ShowError(OwnMessage::SquareSide);
         return false;
     case DensityStatus::TooManySquares:
-        c_.guard.ShowError("The test square is too small: the squares covering the points would not fit in memory.");
+        c_.guard.ShowError(OwnMessage::TooManySquares);
         return false;
     }
     return false;
