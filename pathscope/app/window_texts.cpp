@@ -1,7 +1,7 @@
 #include "pathscope/app/window_texts.h"
 
 #include "numbers/number_text.h"
-#include "pathscope/texts/language_steps.h"
+#include "pathscope/texts/language_rows.h"
 
 namespace pathscope::app {
 
@@ -23,14 +23,7 @@ std::string WindowTexts::RowAsWritten(int row, int language) const {
 }
 
 QString WindowTexts::CaptionOrEnglish(int row, int language) const {
-    const TextTable& table = tables_[TextTables::LangTable];
-    if (row >= 0 && static_cast<std::size_t>(row) < table.size()) {
-        const std::string text = tables_.LangTextIn(language, row);
-        if (!text.empty()) return QString::fromStdString(text);
-    }
-    for (const texts::FigureText& t : texts::kFigureTexts)
-        if (t.row == row) return QString::fromUtf8(t.english.data(), static_cast<qsizetype>(t.english.size()));
-    return {};
+    return QString::fromStdString(texts::RowOrBuiltIn(tables_, language, row));
 }
 
 double WindowTexts::Number(const QString& text) const {

@@ -1,80 +1,26 @@
 #include "pathscope/batch/batch_run.h"
 
 #include "fileio/atomic_file.h"
-#include "fileio/memory_limit.h"
-#include "numbers/number_text.h"
 #include "numbers/platform_error.h"
 #include "numbers/shown_text.h"
+#include "pathscope/texts/language_rows.h"
 #include "pathscope/texts/language_steps.h"
 #include "pathscope/texts/own_messages.h"
 #include "pathscope/batch/batch_files.h"
 #include "pathscope/batch/table_writer.h"
-#include "pathscope/core/column_labels.h"
 #include "pathscope/core/track_file.h"
 #include "pathscope/core/trajectory_stream.h"
 #include "pathscope/masks/mask_file.h"
 #include "pathscope/session/post_session.h"
-#include "pathscope/post/radii.h"
+#include "pathscope/session/session_operations.h"
 #include "pathscope/session/track_session.h"
 #include "pathscope/views/exports.h"
-#include "pathscope/views/histogram.h"
-#include "pathscope/views/statistics.h"
-#include "pathscope/views/summary.h"
 
 #include <filesystem>
 #include <new>
 
 namespace pathscope::batch {
 namespace {
-
-// The language column of the summary's captions: English.
-constexpr int kEnglish = 2;
-
-// Captions of the summary when no language table is at hand (its English column).
-struct FallbackText {
-    int row;
-    const char* text;
-};
-constexpr FallbackText kFallbackTexts[] = {{texts::lang_row::WindowCaption, "Pathscope – file:"},
-                                           {texts::lang_row::MinLength, "Minimum length"},
-                                           {texts::lang_row::SummarySplit, "Split value"},
-                                           {texts::lang_row::SummaryMean, "Mean"},
-                                           {texts::lang_row::SummaryDeviation, "Standard deviation"},
-                                           {texts::lang_row::SummaryAll, "All"},
-                                           {texts::lang_row::SummaryBelow, "Below the split"},
-                                           {texts::lang_row::SummaryAbove, "At or above the split"},
-                                           {texts::lang_row::BinCountPrefix, "Count"}};
-
-class Captions {
-  public:
-    explicit Captions(const std::vector<std::string>& languageTables) {
-        tables_.DecimalSep = '.';
-        tables_.LanguageIndex = kEnglish;
-        for (const std::string& path : languageTables) {
-            std::error_code ec;
-            if (path.empty() || !std::filesystem::is_regular_file(path, ec)) continue;
-            try {
-                tables_[TextTables::LangTable].LoadFromFile(path);
-                loaded_ = true;
-                break;
-            } catch (const lab::PlatformError&) {
-                // An unreadable table: try the next place, then the built-in texts.
-            }
-        }
-    }
-
-    std::string Text(int row) const {
-        if (loaded_ && static_cast<std::size_t>(row) < tables_[TextTables::LangTable].size())
-            return tables_.LangText(row);
-        for (const FallbackText& f : kFallbackTexts)
-            if (f.row == row) return f.text;
-        return {};
-    }
-
-  private:
-    TextTables tables_;
-    bool loaded_ = false;
-};
 
 // The criteria of the command line on the session's filter; every other criterion stays off.
 void ApplySelection(const SelectionOptions& s, TrackSession& session) {
@@ -124,20 +70,9 @@ void PutLines(const std::vector<std::string>& lines, std::FILE* out, const std::
     }
 }
 
-// The header names of the written tables: with --radii, columns 15 and 30 hold the radius and
-// its deviation from the trajectory mean, and are named so, as the window's quantity lists are.
-ColumnNames WrittenColumnNames(const BatchOptions& options) {
-    ColumnNames names = OutputColumnNames();
-    if (options.radii) {
-        names[col::AbsA3D] = std::string(kRadiusLabel);
-        names[col::FirstError + (col::AbsA3D - col::M0)] = std::string(kRadiusErrorLabel);
-    }
-    return names;
-}
-
-// The quantity name of `column` (5-33) in the written header.
-std::string QuantityName(const BatchOptions& options, int column) {
-    return WrittenColumnNames(options)[static_cast<std::size_t>(column)];
+// The name of `column` of the table in view in the written header.
+std::string QuantityName(const TrackSession& session, int column) {
+    return ColumnName(session, session.Selectors().View, column);
 }
 
 // The post-processing of the command line, then the tables the views read, as the window's
@@ -150,39 +85,24 @@ void ApplyPostProcessing(const BatchOptions& options, TrackSession& session) {
         ReplaceA3DByRadius(session, options.radii->viscosity, options.radii->heliumDensity,
                            options.radii->particleDensity);
     if (options.radial) MakeRadialTables(session, options.radial->x0, options.radial->y0);
-
-    TableSelectors s;
-    if (options.trajectories) s = selectors::AfterCheckBox1(s, true, smoothed, smoothed);
-    if (smoothed) {
-        s = selectors::AfterCheckBox7(s, true, options.trajectories);
-        s = selectors::AfterCheckBox8(s, true, options.trajectories);
-    }
-    if (options.radial) {
-        s = selectors::AfterCheckBox9(s, true, smoothed);
-        s = selectors::AfterCheckBox10(s, true, smoothed);
-    }
-    session.SetSelectors(s);
-}
-
-// The histogram table as the Copy-histogram button gives it: centre, count, share in per cent,
-// centre in standard deviations of the selected values.
-std::vector<std::string> HistogramLines(TrackSession& session, const HistogramRequest& h,
-                                        const std::string& quantity) {
-    session.ComputeHistogram(h.column, h.bins);
-    const double sd = ColumnSD(session.ViewTable(), h.column, session.Selection());
-    return HistogramTableLines(session.Histogram(), quantity, sd, '.');
+    const bool radial = options.radial.has_value();
+    TickViewBoxes(session, {.trajectories = options.trajectories,
+                            .smoothed = smoothed,
+                            .smoothedY = smoothed,
+                            .radial = radial,
+                            .radialY = radial});
 }
 
 // The header texts the Save button takes from the window's controls, from the command line as
 // typed: only the criteria the options can switch on have texts.
-SelectionHeaderTexts HeaderTexts(const BatchOptions& o) {
+SelectionHeaderTexts HeaderTexts(const TrackSession& session, const BatchOptions& o) {
     SelectionHeaderTexts t;
     t.Source = o.files.back();
     t.Scale = o.typed.scale;
     t.FrameInterval = o.typed.dt;
     t.MinLength = o.typed.minLength;
     t.MaxMoment = o.typed.maxM0;
-    if (o.selection.rangeColumn) t.RangeQuantity = QuantityName(o, *o.selection.rangeColumn);
+    if (o.selection.rangeColumn) t.RangeQuantity = QuantityName(session, *o.selection.rangeColumn);
     t.RangeLow = o.typed.rangeLow;
     t.RangeMode = o.selection.invert ? "not(<=x<=)" : "<=x<=";
     t.RangeHigh = o.typed.rangeHigh;
@@ -209,7 +129,7 @@ void WriteExports(const TrackSession& session, const BatchOptions& o) {
                                       *o.exportSelection,
                                       o.trajectories,
                                       o.smooth.has_value(),
-                                      HeaderTexts(o),
+                                      HeaderTexts(session, o),
                                       '.',
                                       {}};
         ExportSelection(in, o.outDir);
@@ -229,41 +149,11 @@ TTabulka LoadTrackFileWarned(const std::string& path, const Warn& warn) {
     return table;
 }
 
-std::vector<std::string> SummaryLines(TrackSession& session, const SummaryRequest& s,
-                                      const Captions& captions, const std::string& fileName,
-                                      const std::string& quantity) {
-    session.ComputeHistogram(s.column, s.bins);
-    const std::string caption = captions.Text(texts::lang_row::WindowCaption) + " " + fileName;
-    namespace row = texts::lang_row;
-    const std::string t[7] = {captions.Text(row::MinLength),   captions.Text(row::SummarySplit),
-                              captions.Text(row::SummaryMean), captions.Text(row::SummaryDeviation),
-                              captions.Text(row::SummaryAll),  captions.Text(row::SummaryBelow),
-                              captions.Text(row::SummaryAbove)};
-    const SummaryTexts texts{quantity, caption, t[0], t[1], t[2], t[3], t[4], t[5], t[6]};
-    const Summary summary = SummarizeQuantity(session.Gathered(session.Selectors().View, s.column),
-                                              session.Histogram(), session.HistogramState().BinCount,
-                                              s.splitBin, session.Filter().MinLength, texts, '.');
-    return {summary.lines.begin(), summary.lines.end()};
-}
-
-// Image3, the correlation plot on the window, is this many pixels square.
-constexpr int kCorrelationImageSize = 256;
-
-void WriteResult(const TTabulka& result, const BatchOptions& options, std::FILE* out) {
+void WriteResult(const TTabulka& result, const ColumnNames& names, const BatchOptions& options, std::FILE* out) {
     if (options.outputPath.empty())
-        WriteTable(result, out, "standard output", WrittenColumnNames(options));
+        WriteTable(result, out, "standard output", names);
     else
-        WriteTableFile(result, options.outputPath, WrittenColumnNames(options));
-}
-
-TTabulka SelectedRows(const TrackSession& session) {
-    const TTabulka& table = session.ViewTable();
-    const SelectionContext c = session.Selection();
-    TTabulka out(1);
-    for (std::size_t r = 1; r < table.size(); ++r)
-        if (RowPasses(c, table, static_cast<int>(r)))
-            out.resize(out.size() + 1), out[out.size() - 1] = table[r];
-    return out;
+        WriteTableFile(result, options.outputPath, names);
 }
 
 } // namespace
@@ -293,7 +183,8 @@ std::string DescribeFailure(const std::string& text, const std::string& file, lo
 
 FigureSize DefaultBatchFigureSize(FigureFormat format, bool correlation) {
     if (IsVectorFormat(format)) return kDefaultFigureMillimetres;
-    const double w = correlation ? kCorrelationImageSize : 293, h = correlation ? kCorrelationImageSize : 289;
+    const double w = correlation ? kCorrelationPictureSize : kHistogramPictureWidth;
+    const double h = correlation ? kCorrelationPictureSize : kHistogramPictureHeight;
     return {w * kDefaultFigureScreenFactor, h * kDefaultFigureScreenFactor};
 }
 
@@ -308,7 +199,7 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::string& error, co
             // Any file this way cannot read exactly goes the usual way below, which has the message.
             if (const std::optional<TTabulka> traj =
                     StreamTrajectoryTable(options.files.front(), options.derived)) {
-                WriteResult(*traj, options, out);
+                WriteResult(*traj, OutputColumnNames(), options, out);
                 return kExitOk;
             }
         }
@@ -319,16 +210,21 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::string& error, co
             session.EditMasks([&](MaskSet& masks) { r = LoadMasks(masks, options.masksPath); });
             if (!r.ok()) throw lab::PlatformError(r.message, options.masksPath, 0);
         }
-        session.ReplaceTrackTable(LoadTrackFileWarned(options.files.front(), warn));
-        for (std::size_t i = 1; i < options.files.size(); ++i)
-            session.AppendTrackTable(LoadTrackFileWarned(options.files[i], warn), options.files[i]);
-        session.Derive(options.derived);
+        if (options.files.size() == 1) {
+            LoadTracks(session, LoadTrackFileWarned(options.files.front(), warn), options.derived);
+        } else {
+            // The derived quantities once, after the last file.
+            session.ReplaceTrackTable(LoadTrackFileWarned(options.files.front(), warn));
+            for (std::size_t i = 1; i + 1 < options.files.size(); ++i)
+                session.AppendTrackTable(LoadTrackFileWarned(options.files[i], warn), options.files[i]);
+            AppendTracks(session, LoadTrackFileWarned(options.files.back(), warn), options.files.back(),
+                         options.derived);
+        }
 
         if (options.shape) {
             session.ComputeStraightLine(options.shape->radius);
             if (session.ComputePixelDensity(options.shape->side) != DensityStatus::Done) {
-                error = "--shape: the test squares of side " + lab::FormatGeneral(options.shape->side) +
-                        " would be too many to count";
+                error = "--shape: " + std::string(kTooManySquaresMessage);
                 return kExitFailure;
             }
             session.ComputeAxisRepeat();
@@ -352,35 +248,37 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::string& error, co
             job.format = options.figure->format;
             job.size = options.figure->size.value_or(
                 DefaultBatchFigureSize(job.format, options.correlation.has_value()));
-            CorrelationPicture correlation;
             if (options.correlation) {
                 const CorrelationRequest& c = *options.correlation;
-                correlation = PictureOfCorrelation(
-                    {session.ViewTable(), c.columnX, session.CorrYTable(), c.columnY}, session.Selection(),
-                    kCorrelationImageSize, kCorrelationImageSize, "", '.');
-                job.correlation = &correlation;
-                job.xCaption = QuantityName(options, c.columnX);
-                job.yCaption = QuantityName(options, c.columnY);
+                job.content = CorrelationFigureContent(
+                    session, c.columnX, c.columnY, kCorrelationPictureSize, kCorrelationPictureSize, "",
+                    QuantityName(session, c.columnX), ColumnName(session, session.Selectors().CorrY, c.columnY),
+                    '.');
             } else {
                 const HistogramRequest& h = *options.histogram;
                 session.ComputeHistogram(h.column, h.bins);
-                job.histogram = &session.Histogram();
-                job.results = session.HistogramState();
-                job.xCaption = QuantityName(options, h.column);
-                job.yCaption = Captions(options.languageTables).Text(texts::lang_row::BinCountPrefix);
+                job.content = HistogramFigureContent(
+                    session, QuantityName(session, h.column),
+                    texts::EnglishRows(options.languageTables).Text(texts::lang_row::BinCountPrefix), false);
             }
             writeFigure(job);
         } else if (options.histogram) {
-            PutLines(
-                HistogramLines(session, *options.histogram, QuantityName(options, options.histogram->column)),
-                out, options.outputPath);
+            const HistogramRequest& h = *options.histogram;
+            PutLines(HistogramTable(session, h.column, h.bins, QuantityName(session, h.column), '.'), out,
+                     options.outputPath);
         } else if (options.summary) {
-            PutLines(SummaryLines(session, *options.summary, Captions(options.languageTables),
-                                  options.files.front(), QuantityName(options, options.summary->column)),
+            const SummaryRequest& r = *options.summary;
+            const texts::EnglishRows rows(options.languageTables);
+            const SummaryCaptions captions = SummaryCaptionsFrom(
+                [&](int row) { return rows.Text(row); },
+                rows.Text(texts::lang_row::WindowCaption) + " " + options.files.front());
+            session.ComputeHistogram(r.column, r.bins);
+            PutLines(SummarizeView(session, r.column, r.splitBin, QuantityName(session, r.column), captions, '.'),
                      out, options.outputPath);
         } else {
             const TTabulka selected = options.selectedOnly ? SelectedRows(session) : TTabulka();
-            WriteResult(options.selectedOnly ? selected : session.ViewTable(), options, out);
+            WriteResult(options.selectedOnly ? selected : session.ViewTable(),
+                        ColumnNamesOf(session, session.Selectors().View), options, out);
         }
         return kExitOk;
     } catch (const lab::PlatformError& e) {

@@ -5,8 +5,8 @@
 
 #include "pathscope/batch/batch_options.h"
 #include "pathscope/batch/batch_warnings.h"
-#include "pathscope/views/correlation_picture.h"
-#include "pathscope/views/histogram.h"
+#include "pathscope/views/figure_content.h"
+#include "pathscope/views/figure_format.h"
 
 #include <cstdio>
 #include <functional>
@@ -26,11 +26,9 @@ struct FigureJob {
     std::string path;
     FigureFormat format = FigureFormat::Png;
     FigureSize size; // pixels for PNG, millimetres otherwise; the default filled in
-    const THistogram* histogram = nullptr;
-    HistogramResults results;
-    const CorrelationPicture* correlation = nullptr; // at Image3's size, 256 x 256
-    std::string xCaption;                            // the quantities' labels, as the tables' headings
-    std::string yCaption;                            // the histogram: "Count" from the language table
+    // The histogram or the correlation plot (at the window's picture size) with the quantities'
+    // labels as the tables' headings; the histogram's count axis "Count" from the language table.
+    FigureContent content;
 };
 
 // Draws and writes a figure, whole or not at all; throws lab::PlatformError. The drawing needs

@@ -61,7 +61,7 @@ std::string ColumnName(const TrackSession& session, TableId id, int column) {
     return std::string(OutputColumnName(column));
 }
 
-ColumnNameList ColumnNames(const TrackSession& session, TableId id) {
+ColumnNameList ColumnNamesOf(const TrackSession& session, TableId id) {
     ColumnNameList names;
     for (int c = 0; c < kColumnCount; ++c)
         names[static_cast<std::size_t>(c)] = ColumnName(session, id, c);

@@ -5,7 +5,7 @@
 //
 //   LoadTracks / AppendTracks   a track table in, the derived quantities computed
 //   ClickViewBox / TickViewBoxes  the check boxes that choose the tables the views read
-//   ColumnName / ColumnNames    what a column of a table holds (column 15 may hold radii)
+//   ColumnName / ColumnNamesOf  what a column of a table holds (column 15 may hold radii)
 //   SelectedRows                the rows of the table in view that pass the selection
 //   HistogramTable              the histogram as a table (the clipboard's, --histogram's)
 //   SummarizeView               the statistics summary of the histogram shown
@@ -61,7 +61,7 @@ using ColumnNameList = std::array<std::string, kColumnCount>;
 // The name of `column` of table `id` in written headers: the quantity labels, except columns 15
 // and 30 while they hold the sedimentation radii ("R", "error of R").
 std::string ColumnName(const TrackSession& session, TableId id, int column);
-ColumnNameList ColumnNames(const TrackSession& session, TableId id);
+ColumnNameList ColumnNamesOf(const TrackSession& session, TableId id);
 
 // ---- Views -----------------------------------------------------------------------------
 TTabulka SelectedRows(const TrackSession& session);

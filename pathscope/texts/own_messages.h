@@ -10,6 +10,9 @@
 #include "numbers/platform_error.h"
 #include "pathscope/core/own_message.h"
 #include "pathscope/texts/language_steps.h"
+#include "pathscope/post/radii.h"
+#include "pathscope/post/smoothing.h"
+#include "pathscope/select/shape_measures.h"
 
 #include <functional>
 #include <string>

@@ -3,6 +3,7 @@
 #include "pathscope/app/controllers/filter_reading.h"
 #include "pathscope/app/panels/settings_panel.h"
 #include "pathscope/select/filter_edits.h"
+#include "pathscope/select/shape_measures.h"
 #include "pathscope/select/ui/filter_panel.h"
 #include "pathscope/session/session_operations.h"
 

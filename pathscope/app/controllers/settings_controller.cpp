@@ -64,13 +64,14 @@ void SettingsController::LoadSettings(const QString& configDir) {
         configDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) : configDir;
     QDir().mkpath(c_.state.configDir);
     // A new installation has neither file yet: that is its normal state, not a failure.
+    // A FIFO, a folder or a device in place of a file counts as no file (it is never read).
     c_.state.firstStart =
-        !QFileInfo::exists(SettingsPath()) && !QFileInfo::exists(c_.ConfigPath(QString::fromLatin1(kMaskFileName)));
+        !QFileInfo(SettingsPath()).isFile() && !QFileInfo(c_.ConfigPath(QString::fromLatin1(kMaskFileName))).isFile();
 
     TextTables& tables = c_.texts.Tables();
     texts::StoredSettings s; // the values without a settings file
     const bool read = !c_.state.firstStart && c_.guard.Run([&] {
-        tables[TextTables::SettingsTable].LoadFromFile(LocalPath(SettingsPath()));
+        texts::LoadSettingsFile(tables, LocalPath(SettingsPath()));
     }) && c_.guard.Run([&] { s = texts::ReadSettings(tables, LocalPath(SettingsPath())); });
     if (!read) s = texts::StoredSettings{};
 

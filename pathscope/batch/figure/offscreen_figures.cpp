@@ -31,11 +31,7 @@ void OffscreenFigures::StartQt() {
 
 void OffscreenFigures::operator()(const FigureJob& job) {
     StartQt();
-    const QString x = QString::fromStdString(job.xCaption), y = QString::fromStdString(job.yCaption);
-    const FigureDrawing drawing = job.correlation
-                                      ? CorrelationFigure(*job.correlation, x, y, '.')
-                                      : HistogramFigure(*job.histogram, job.results, std::nullopt, x, y, '.');
-    SaveFigure(QString::fromStdString(job.path), drawing, job.format, job.size);
+    SaveFigure(QString::fromStdString(job.path), DrawingOf(job.content, '.'), job.format, job.size);
 }
 
 } // namespace pathscope::batch

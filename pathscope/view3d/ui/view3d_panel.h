@@ -39,15 +39,6 @@ class View3DPanel : public QDockWidget {
     // The places of Panel1, the scroll bars and the check box now.
     const Panel3Layout& Layout() const { return layout_; }
 
-    QWidget* Panel1;        // the drawing surface: View(), or a plain frame without OpenGL
-    QScrollBar* ScrollBar1; // upper frame bound
-    QScrollBar* ScrollBar2; // lower frame bound
-    // The frames the two bars stand at, beside them.
-    QLabel* ScrollBar1Bound;
-    QLabel* ScrollBar2Bound;
-    // Writes the bars' frames beside them (also after they were set with their signals held).
-    void ShowFrameBounds();
-    QCheckBox* CheckBox3; // colour the view by the histogram's quantity
 
     // The frame window of the bars: the lower bound (ScrollBar2) and the upper one (ScrollBar1).
     int FrameLow() const;
@@ -66,6 +57,17 @@ class View3DPanel : public QDockWidget {
     void Panel1MouseUp(int x, int y, pathscope::MouseButton button);
 
   private:
+    // Writes the bars' frames beside them (also after they were set with their signals held).
+    void ShowFrameBounds();
+
+    QWidget* Panel1;        // the drawing surface: View(), or a plain frame without OpenGL
+    QScrollBar* ScrollBar1; // upper frame bound
+    QScrollBar* ScrollBar2; // lower frame bound
+    // The frames the two bars stand at, beside them.
+    QLabel* ScrollBar1Bound;
+    QLabel* ScrollBar2Bound;
+    QCheckBox* CheckBox3; // colour the view by the histogram's quantity
+
     class Content;
     void Panel3Resize(int clientWidth, int clientHeight);
     // Every control at its rectangle of layout_.

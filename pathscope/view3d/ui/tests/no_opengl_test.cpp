@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QScrollBar>
+#include <QLabel>
 #include <QTest>
 
 namespace pathscope {
@@ -17,20 +18,20 @@ class NoOpenGLTest : public QObject {
         QVERIFY(OpenGLProblem().has_value());
         View3DPanel panel;
         QVERIFY(panel.View() == nullptr);
-        QVERIFY(panel.Panel1 != nullptr);
-        QCOMPARE(panel.Panel1->objectName(), QStringLiteral("Panel1"));
+        QVERIFY(panel.findChild<QWidget*>(QStringLiteral("Panel1")) != nullptr);
+        QCOMPARE(panel.findChild<QWidget*>(QStringLiteral("Panel1"))->objectName(), QStringLiteral("Panel1"));
         QCOMPARE(QString::fromStdString(panel.OpenGLError()),
                  QStringLiteral("Cannot create the OpenGL rendering context of the 3D view. "
                                 "The display offers no OpenGL."));
         panel.resize(300, 320);
         panel.show();
         const QSize client = panel.widget()->size();
-        QCOMPARE(panel.Panel1->geometry(), QRect(8, 8, client.width() - 16, client.height() - 59));
-        QCOMPARE(panel.ScrollBar1->geometry(),
+        QCOMPARE(panel.findChild<QWidget*>(QStringLiteral("Panel1"))->geometry(), QRect(8, 8, client.width() - 16, client.height() - 59));
+        QCOMPARE(panel.findChild<QScrollBar*>(QStringLiteral("ScrollBar1"))->geometry(),
                  QRect(8, client.height() - 51, client.width() - 16 - kFrameBoundWidth, 13));
-        panel.ScrollBar1->setValue(5);
-        panel.CheckBox3->click();
-        QVERIFY(panel.CheckBox3->isChecked());
+        panel.findChild<QScrollBar*>(QStringLiteral("ScrollBar1"))->setValue(5);
+        panel.findChild<QCheckBox*>(QStringLiteral("CheckBox3"))->click();
+        QVERIFY(panel.findChild<QCheckBox*>(QStringLiteral("CheckBox3"))->isChecked());
     }
 };
 

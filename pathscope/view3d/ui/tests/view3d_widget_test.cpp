@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QMainWindow>
 #include <QScrollBar>
+#include <QLabel>
 #include <QTest>
 
 namespace pathscope {
@@ -151,7 +152,7 @@ void View3DWidgetTest::panelLaysOutItsControls() {
     View3DPanel panel;
     QVERIFY(panel.View() != nullptr);
     QCOMPARE(panel.OpenGLError(), std::string());
-    QCOMPARE(panel.Panel1->objectName(), QStringLiteral("Panel1"));
+    QCOMPARE(panel.findChild<QWidget*>(QStringLiteral("Panel1"))->objectName(), QStringLiteral("Panel1"));
     panel.resize(400, 380);
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
@@ -159,12 +160,12 @@ void View3DWidgetTest::panelLaysOutItsControls() {
     QVERIFY(client.width() > 300 && client.height() > 300);
     const Panel3Layout l = panel.Layout();
     QCOMPARE(l, Panel3Resize(kPanel3Start, client.width(), client.height()));
-    QCOMPARE(panel.Panel1->geometry(), QRect(8, 8, client.width() - 16, client.height() - 16 - 43));
-    QCOMPARE(panel.ScrollBar1->geometry(),
+    QCOMPARE(panel.findChild<QWidget*>(QStringLiteral("Panel1"))->geometry(), QRect(8, 8, client.width() - 16, client.height() - 16 - 43));
+    QCOMPARE(panel.findChild<QScrollBar*>(QStringLiteral("ScrollBar1"))->geometry(),
              QRect(8, client.height() - 51, client.width() - 16 - kFrameBoundWidth, 13));
-    QCOMPARE(panel.ScrollBar2->geometry(),
+    QCOMPARE(panel.findChild<QScrollBar*>(QStringLiteral("ScrollBar2"))->geometry(),
              QRect(8, client.height() - 38, client.width() - 16 - kFrameBoundWidth, 13));
-    QCOMPARE(panel.CheckBox3->geometry(), QRect(8, client.height() - 25, 233, 17));
+    QCOMPARE(panel.findChild<QCheckBox*>(QStringLiteral("CheckBox3"))->geometry(), QRect(8, client.height() - 25, 233, 17));
 }
 
 void View3DWidgetTest::panelFloatsAndDocksBack() {
@@ -187,7 +188,7 @@ void View3DWidgetTest::panelFloatsAndDocksBack() {
     panel->setFloating(true);
     QVERIFY(QTest::qWaitForWindowExposed(panel));
     QVERIFY(centreShowsTrajectory());
-    QCOMPARE(panel->Panel1->width(), panel->widget()->width() - 16);
+    QCOMPARE(panel->findChild<QWidget*>(QStringLiteral("Panel1"))->width(), panel->widget()->width() - 16);
     panel->setFloating(false);
     QTRY_VERIFY(!panel->isFloating());
     QVERIFY(centreShowsTrajectory());
