@@ -35,7 +35,7 @@ double RadiusConstant(double viscosity, double heliumDensity, double particleDen
 // Why the inputs give no radius (equal densities, or values that make c infinite or NaN);
 // empty when c is finite.
 std::optional<OwnMessage> RadiiRefusalMessage(double viscosity, double heliumDensity, double particleDensity);
-// The same as its English text.
+// The same refusal as its English text (empty when there is none).
 std::string RadiiRefusal(double viscosity, double heliumDensity, double particleDensity);
 
 // Writes the radii into column 15 and their deviations into column 30 of `track` and

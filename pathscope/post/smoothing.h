@@ -38,7 +38,7 @@ inline constexpr const char* kPassesBoundRefusal = EnglishTemplate(OwnMessage::P
 // leave positions from an earlier smoothing (zeros the first time) under new kinematics, and
 // k above kMaxSmoothingPasses would keep the program busy for hours.
 std::optional<OwnMessage> SmoothingRefusalMessage(int windowLength, int passes);
-// The same as its English text.
+// The same refusal as its English text (empty when there is none).
 std::string SmoothingRefusal(int windowLength, int passes);
 
 // Rebuilds `smoothed` (as many rows as `track`) and `smoothedTraj` from `track`. `dt` is the
