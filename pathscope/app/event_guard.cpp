@@ -8,22 +8,24 @@
 
 namespace pathscope::app {
 
+std::function<std::string(int row)> EventGuard::Rows() const {
+    return [this](int r) { return texts_.RowAsWritten(r); };
+}
+
 bool EventGuard::Run(const std::function<void()>& action) const {
-    const auto row = [this](int r) { return texts_.RowAsWritten(r); };
     try {
         action();
         return true;
     } catch (const lab::PlatformError& e) {
-        show_(QString::fromStdString(texts::DescribeFailure(e, row)));
+        show_(QString::fromStdString(texts::DescribeFailure(e, Rows())));
     } catch (const std::bad_alloc&) {
-        ShowError(std::string(texts::kOutOfMemory));
+        ShowError(OwnMessage::OutOfMemory);
     }
     return false;
 }
 
-void EventGuard::ShowError(const std::string& englishText) const {
-    show_(QString::fromStdString(
-        texts::TranslateOwnMessage(englishText, [this](int r) { return texts_.RowAsWritten(r); })));
+void EventGuard::ShowError(OwnMessage message, const std::vector<std::string>& values) const {
+    show_(QString::fromStdString(texts::TranslateOwnMessage(message, values, Rows())));
 }
 
 } // namespace pathscope::app

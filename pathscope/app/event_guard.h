@@ -4,11 +4,14 @@
 // language in force and ends the handler there, as does a lack of memory; the handlers change
 // the session only after everything they read has converted, so nothing is left half done.
 
+#include "pathscope/core/own_message.h"
+
 #include <QString>
 
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace pathscope::app {
 
@@ -34,12 +37,16 @@ class EventGuard {
         };
     }
 
-    // One of the program's own messages (its English text), shown in the language in force.
-    void ShowError(const std::string& englishText) const;
+    // One of the program's own messages with `values` at its placeholders, shown in the
+    // language in force.
+    void ShowError(OwnMessage message, const std::vector<std::string>& values = {}) const;
     // A text shown as it is.
     void Show(const QString& text) const { show_(text); }
 
   private:
+    // The rows of the language table in the language in force, as written.
+    std::function<std::string(int row)> Rows() const;
+
     const WindowTexts& texts_;
     ShowMessage show_;
 };

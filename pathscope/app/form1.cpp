@@ -202,7 +202,9 @@ void TForm1::MakeControllers() {
 
 void TForm1::FormCreate() {
     texts_.Tables().DecimalSep = options_.decimalSep ? options_.decimalSep : SystemDecimalSep();
-    texts_.Tables().ShowMessage = [this](const std::string& text) { guard_->ShowError(text); };
+    texts_.Tables().ShowMessage = [this](const std::string& text) {
+        guard_->Show(QString::fromStdString(text));
+    };
     WindowControllers& k = *controllers_;
     k.settings->LoadLanguageTable();
     k.settings->LoadSettings(options_.configDir);

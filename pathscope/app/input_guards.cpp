@@ -27,7 +27,7 @@ bool KeepUnreadable(const WindowContext& c, const std::string& path, const lab::
     try {
         const std::string kept = lab::SetAside(path);
         ShowTogether(c,
-                     {failure, lab::PlatformError(texts::OwnMessageWith(texts::kKeptAsideMessage, {kept}))});
+                     {failure, OwnError(OwnMessage::KeptAside, {kept})});
         return true;
     } catch (const lab::PlatformError& e) {
         ShowTogether(c, {failure, e});
@@ -40,8 +40,7 @@ void RefuseOutputsOverTrackFiles(const WindowContext& c, const std::vector<std::
     for (const QString& file : c.state.trackFiles)
         inputs.push_back(QFile::encodeName(file).toStdString());
     if (const std::optional<lab::SameFile> same = lab::FirstSameFile(outputs, inputs))
-        throw lab::PlatformError(texts::OwnMessageWith(texts::kWouldReplaceTrackFileMessage,
-                                                       {outputs[same->output], inputs[same->input]}));
+        throw OwnError(OwnMessage::WouldReplaceTrackFile, {outputs[same->output], inputs[same->input]});
 }
 
 } // namespace pathscope::app

@@ -24,7 +24,7 @@ bool HoldsData(const QString& path);
 // it, the name the file is kept under, or why it could not be renamed. Returns whether it was.
 bool KeepUnreadable(const WindowContext& c, const std::string& path, const lab::PlatformError& failure);
 
-// Throws lab::PlatformError (kWouldReplaceTrackFileMessage, naming both files) when one of
+// Throws lab::PlatformError (OwnMessage::WouldReplaceTrackFile, naming both files) when one of
 // `outputs` is one of the track files on screen (c.state.trackFiles): the same file, by name
 // or through links (lab::FirstSameFile). Nothing is written before the check.
 void RefuseOutputsOverTrackFiles(const WindowContext& c, const std::vector<std::string>& outputs);

@@ -3,6 +3,7 @@
 #include "fileio/atomic_file.h"
 #include "fileio/memory_limit.h"
 #include "numbers/platform_error.h"
+#include "pathscope/core/own_message.h"
 #include "pathscope/core/text_parts.h"
 #include "pathscope/core/text_scan.h"
 #include "pathscope/core/track_table.h"
@@ -36,12 +37,11 @@ std::string SystemReason(int err) {
 }
 
 [[noreturn]] void NotATextTable(const std::string& path, std::size_t offset) {
-    throw lab::PlatformError("The file \"" + path + "\" is not a text table (a NUL byte at offset " +
-                             std::to_string(offset) + ")");
+    throw OwnError(OwnMessage::NotATextTable, {path, std::to_string(offset)});
 }
 
 [[noreturn]] void ChangedWhileRead(const std::string& path) {
-    throw lab::PlatformError("The file \"" + path + "\" changed while it was read");
+    throw OwnError(OwnMessage::ChangedWhileRead, {path});
 }
 
 // A block of the table's own memory, freed unless handed over.

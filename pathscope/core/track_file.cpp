@@ -5,6 +5,7 @@
 #include "numbers/platform_error.h"
 #include "numbers/shown_text.h"
 #include "pathscope/core/fan_out.h"
+#include "pathscope/core/own_message.h"
 #include "pathscope/core/row_chunks.h"
 #include "pathscope/core/track_lines.h"
 
@@ -32,7 +33,7 @@ std::string CellText(std::string_view cell, char decimalSep) {
 
 struct LineError {
     std::size_t line = 0; // row index
-    std::string text;     // the platform's message
+    lab::PlatformError error;
 };
 
 // "'<cell>'<rest>", built by appending (string concatenation chains trip a false GCC warning).
@@ -45,11 +46,10 @@ std::string QuotedCell(std::string_view cell, char decimalSep, std::string_view 
     return s;
 }
 
-std::string TrajectoryMessage(std::string_view cell, char decimalSep) {
-    std::string rest = " is not a trajectory number (a whole number from 1 to ";
-    rest += lab::FormatInt(static_cast<long long>(kMaxTrajectoryNumber));
-    rest += ')';
-    return QuotedCell(cell, decimalSep, rest);
+lab::PlatformError TrajectoryError(std::string_view cell, char decimalSep) {
+    return OwnError(OwnMessage::TrajectoryNumber,
+                    {lab::ShownText(CellText(cell, decimalSep)),
+                     lab::FormatInt(static_cast<long long>(kMaxTrajectoryNumber))});
 }
 
 bool IsTrajectoryNumber(double v) {
@@ -60,7 +60,7 @@ bool IsTrajectoryNumber(double v) {
 
 namespace detail {
 
-std::optional<std::string> ConvertLine(std::string_view line, char decimalSep, TrackRow& row) {
+std::optional<lab::PlatformError> ConvertLine(std::string_view line, char decimalSep, TrackRow& row) {
     row.fill(0.0);
     // The cells by the cell rule, as the line store reads them; a line with fewer cells gives
     // empty texts for the missing ones, which do not convert.
@@ -71,8 +71,9 @@ std::optional<std::string> ConvertLine(std::string_view line, char decimalSep, T
         // Either mark is the decimal separator here: the cell reader turns both into it.
         double v = 0;
         const bool ok = lab::TryStrToFloatEitherMark(text, v);
-        if (!ok) return QuotedCell(text, decimalSep, " is not a valid floating point value");
-        if (k == 1 && !IsTrajectoryNumber(v)) return TrajectoryMessage(text, decimalSep);
+        if (!ok)
+            return lab::PlatformError(QuotedCell(text, decimalSep, " is not a valid floating point value"));
+        if (k == 1 && !IsTrajectoryNumber(v)) return TrajectoryError(text, decimalSep);
         row[static_cast<std::size_t>(kCellColumn[k])] = v;
     }
     return std::nullopt;
@@ -109,7 +110,7 @@ constexpr std::size_t kLinesPerRelease = 32768;
 TTabulka ConvertLines(const TextTable& text, TextTable* release, char decimalSep,
                       const std::string& fileName) {
     const std::size_t lines = text.size();
-    if (lines < 2) throw lab::PlatformError("The file has no data line below its header", fileName, 0);
+    if (lines < 2) throw OwnError(OwnMessage::NoDataLine).At(fileName, 0);
 
     try {
         EnsureMemoryForRows(lines, "hold the track table of");
@@ -141,8 +142,8 @@ TTabulka ConvertLines(const TextTable& text, TextTable* release, char decimalSep
                 largest = std::max(largest, table[i][col::Trajectory]);
                 continue;
             }
-            if (auto message = ConvertLine(line, decimalSep, table[i])) {
-                errors[t] = LineError{i, std::move(*message)};
+            if (auto error = ConvertLine(line, decimalSep, table[i])) {
+                errors[t] = LineError{i, std::move(*error)};
                 // Rows after a failure are never used; give them a defined value anyway.
                 for (std::size_t j = i + 1; j < to; ++j)
                     table[j].fill(0.0);
@@ -155,7 +156,7 @@ TTabulka ConvertLines(const TextTable& text, TextTable* release, char decimalSep
     detail::FanOut(threads, work);
     // The first failing line of the file, whichever thread met it.
     for (const auto& e : errors)
-        if (e) throw lab::PlatformError(e->text, fileName, static_cast<long>(e->line + 1));
+        if (e) throw e->error.At(fileName, static_cast<long>(e->line + 1));
     // The trajectory table will hold one row per trajectory number: a file that numbers its
     // trajectories beyond what the memory holds is refused now rather than in the middle of
     // the derived quantities.
@@ -200,9 +201,9 @@ void AppendTrackTable(TTabulka& track, const TTabulka& added, const std::string&
     for (std::size_t r = 1; r < added.size(); ++r)
         addedMax = std::max(addedMax, added.at(r, col::Trajectory));
     if (o1 + addedMax > kMaxTrajectoryNumber)
-        throw lab::PlatformError("Appending would number trajectories beyond " +
-                                     lab::FormatInt(static_cast<long long>(kMaxTrajectoryNumber)),
-                                 fileName, 0);
+        throw OwnError(OwnMessage::AppendOverflow,
+                       {lab::FormatInt(static_cast<long long>(kMaxTrajectoryNumber))})
+            .At(fileName, 0);
 
     const std::size_t old = track.size();
     const std::size_t n = added.size();

@@ -2,6 +2,7 @@
 // One data line of a track file into a row: the two readers of the track file, for every
 // reader that meets the lines one by one.
 
+#include "numbers/platform_error.h"
 #include "pathscope/core/track_table.h"
 
 #include <optional>
@@ -18,8 +19,9 @@ namespace pathscope::detail {
 bool ConvertPlainLine(std::string_view line, const char* readable, TrackRow& row) noexcept;
 
 // Any line by the cell rule: columns 0-5 and 7 from its first seven cells, every other column
-// zero. On failure the message ("'<cell>' is not a valid floating point value", or not a
-// trajectory number), the cell shown with `decimalSep` for its marks; the row is then partly set.
-std::optional<std::string> ConvertLine(std::string_view line, char decimalSep, TrackRow& row);
+// zero. On failure the error ("'<cell>' is not a valid floating point value", or the own message
+// of a cell that is not a trajectory number), the cell shown with `decimalSep` for its marks; the
+// row is then partly set.
+std::optional<lab::PlatformError> ConvertLine(std::string_view line, char decimalSep, TrackRow& row);
 
 } // namespace pathscope::detail

@@ -23,15 +23,21 @@ double RadiusConstant(double viscosity, double heliumDensity, double particleDen
     return 9 * viscosity / ((heliumDensity - particleDensity) * 19.62) / 1000;
 }
 
+std::optional<OwnMessage> RadiiRefusalMessage(double viscosity, double heliumDensity,
+                                              double particleDensity) {
+    if (std::isfinite(RadiusConstant(viscosity, heliumDensity, particleDensity))) return std::nullopt;
+    return heliumDensity == particleDensity ? OwnMessage::EqualDensities : OwnMessage::NoRadiusConstant;
+}
+
 std::string RadiiRefusal(double viscosity, double heliumDensity, double particleDensity) {
-    if (std::isfinite(RadiusConstant(viscosity, heliumDensity, particleDensity))) return {};
-    return heliumDensity == particleDensity ? kEqualDensitiesRefusal : kNoRadiusConstantRefusal;
+    const std::optional<OwnMessage> m = RadiiRefusalMessage(viscosity, heliumDensity, particleDensity);
+    return m ? EnglishTemplate(*m) : "";
 }
 
 void ReplaceA3DByRadius(TTabulka& track, TTabulka& traj, TTabulka& smoothed, TTabulka& smoothedTraj,
                         double viscosity, double heliumDensity, double particleDensity, unsigned threads) {
-    if (const std::string refusal = RadiiRefusal(viscosity, heliumDensity, particleDensity); !refusal.empty())
-        throw lab::PlatformError(refusal);
+    if (const auto refusal = RadiiRefusalMessage(viscosity, heliumDensity, particleDensity))
+        throw OwnError(*refusal);
     const double c = RadiusConstant(viscosity, heliumDensity, particleDensity);
     smoothed.resize(track.size());
     smoothedTraj.resize(traj.size());

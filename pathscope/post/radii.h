@@ -13,8 +13,10 @@
 // matching error column (30), in the track pair and in the smoothed pair of tables; the former
 // column 15 is lost until the pipeline or a smoothing computes it again.
 
+#include "pathscope/core/own_message.h"
 #include "pathscope/core/track_table.h"
 
+#include <optional>
 #include <string>
 
 namespace pathscope {
@@ -24,17 +26,16 @@ inline constexpr const char* kRadiusLabel = "R";
 inline constexpr const char* kRadiusErrorLabel = "error of R";
 
 // Why the inputs give no radius.
-inline constexpr const char* kEqualDensitiesRefusal =
-    "The density of the particles equals that of the helium: they do not sink, and no radius follows from "
-    "their velocity.";
-inline constexpr const char* kNoRadiusConstantRefusal =
-    "The viscosity and the densities give no finite radius constant.";
+inline constexpr const char* kEqualDensitiesRefusal = EnglishTemplate(OwnMessage::EqualDensities);
+inline constexpr const char* kNoRadiusConstantRefusal = EnglishTemplate(OwnMessage::NoRadiusConstant);
 
 // The constant c of the inputs (infinite or NaN when they give no radius).
 double RadiusConstant(double viscosity, double heliumDensity, double particleDensity);
 
 // Why the inputs give no radius (equal densities, or values that make c infinite or NaN);
 // empty when c is finite.
+std::optional<OwnMessage> RadiiRefusalMessage(double viscosity, double heliumDensity, double particleDensity);
+// The same refusal as its English text (empty when there is none).
 std::string RadiiRefusal(double viscosity, double heliumDensity, double particleDensity);
 
 // Writes the radii into column 15 and their deviations into column 30 of `track` and
@@ -42,7 +43,7 @@ std::string RadiiRefusal(double viscosity, double heliumDensity, double particle
 // `smoothed` and `smoothedTraj` first grow or shrink to the sizes of `track` and `traj` (new
 // rows zero: before any smoothing they become zero tables of the right size). The trajectory of
 // a row and its number of points are read from the track table (columns 1 and 21) for both
-// pairs. Throws lab::PlatformError with the refusal text, before any table changes, when
+// pairs. Throws lab::PlatformError with the refusal (OwnError), before any table changes, when
 // RadiiRefusal has one. `threads` caps the threads used (0: those of the machine); the values
 // do not depend on it.
 void ReplaceA3DByRadius(TTabulka& track, TTabulka& traj, TTabulka& smoothed, TTabulka& smoothedTraj,

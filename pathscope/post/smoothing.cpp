@@ -83,17 +83,21 @@ void RecomputeKinematics(TTabulka& table, TTabulka& traj, double dt, const std::
 
 } // namespace
 
+std::optional<OwnMessage> SmoothingRefusalMessage(int windowLength, int passes) {
+    if (passes < 1) return OwnMessage::Passes;
+    if (passes > kMaxSmoothingPasses) return OwnMessage::PassesBound;
+    if (windowLength < 1 || windowLength % 2 == 0) return OwnMessage::WindowLength;
+    return std::nullopt;
+}
+
 std::string SmoothingRefusal(int windowLength, int passes) {
-    if (passes < 1) return kPassesRefusal;
-    if (passes > kMaxSmoothingPasses) return kPassesBoundRefusal;
-    if (windowLength < 1 || windowLength % 2 == 0) return kWindowLengthRefusal;
-    return {};
+    const std::optional<OwnMessage> m = SmoothingRefusalMessage(windowLength, passes);
+    return m ? EnglishTemplate(*m) : "";
 }
 
 void SmoothTracks(const TTabulka& track, TTabulka& smoothed, TTabulka& smoothedTraj, int windowLength,
                   int passes, double dt, unsigned threads) {
-    if (const std::string refusal = SmoothingRefusal(windowLength, passes); !refusal.empty())
-        throw lab::PlatformError(refusal);
+    if (const auto refusal = SmoothingRefusalMessage(windowLength, passes)) throw OwnError(*refusal);
     const std::size_t rows = track.size();
     if (rows == 0) {
         smoothed.clear();
@@ -140,8 +144,7 @@ SmoothingRequest ReadSmoothingRequest(const SmoothingSettings& settings) {
     SmoothingRequest r;
     r.Passes = lab::StrToInt(settings.PassesText);
     r.WindowLength = lab::StrToInt(settings.LengthText);
-    if (const std::string refusal = SmoothingRefusal(r.WindowLength, r.Passes); !refusal.empty())
-        throw lab::PlatformError(refusal);
+    if (const auto refusal = SmoothingRefusalMessage(r.WindowLength, r.Passes)) throw OwnError(*refusal);
     return r;
 }
 

@@ -15,32 +15,36 @@
 // 8-17 and 19-33 recomputed in the pipeline's order: velocities, accelerations, dst and length,
 // the trajectory table, the error columns. Every value is the same for any number of threads.
 
+#include "pathscope/core/own_message.h"
 #include "pathscope/core/track_table.h"
 
+#include <optional>
 #include <string>
 
 namespace pathscope {
 
-inline constexpr const char* kWindowLengthRefusal = "The window length must be an odd number of at least 1.";
-inline constexpr const char* kPassesRefusal = "The number of passes must be at least 1.";
+inline constexpr const char* kWindowLengthRefusal = EnglishTemplate(OwnMessage::WindowLength);
+inline constexpr const char* kPassesRefusal = EnglishTemplate(OwnMessage::Passes);
 // The most passes a smoothing runs. Each pass costs as much as the first (about 40 us for the
 // 16,000 points of the sample file, 2.5 ns a point), so 10,000 passes take 0.4 s there and
 // some 25 s on a million points; and the filter's effective width grows only as L sqrt(k): at
 // 10,000 passes it is 100 L, long past the point where a trajectory has any shape left.
 inline constexpr int kMaxSmoothingPasses = 10'000;
-inline constexpr const char* kPassesBoundRefusal = "The number of passes must be at most 10,000.";
+inline constexpr const char* kPassesBoundRefusal = EnglishTemplate(OwnMessage::PassesBound);
 
 // Why a window length and a number of passes cannot be used; empty when they can. The number
 // of passes is judged first, as it is read first from the panel. An even L would span L - 1
 // rows while dividing by L, L <= 0 would divide by zero or a negative count, k < 1 would
 // leave positions from an earlier smoothing (zeros the first time) under new kinematics, and
 // k above kMaxSmoothingPasses would keep the program busy for hours.
+std::optional<OwnMessage> SmoothingRefusalMessage(int windowLength, int passes);
+// The same refusal as its English text (empty when there is none).
 std::string SmoothingRefusal(int windowLength, int passes);
 
 // Rebuilds `smoothed` (as many rows as `track`) and `smoothedTraj` from `track`. `dt` is the
 // time between frames used by the velocities and accelerations. `threads` caps the threads used
-// (0: those of the machine). Throws lab::PlatformError with the refusal text, before any table
-// changes, when SmoothingRefusal has one.
+// (0: those of the machine). Throws lab::PlatformError with the refusal (OwnError), before any
+// table changes, when SmoothingRefusal has one.
 void SmoothTracks(const TTabulka& track, TTabulka& smoothed, TTabulka& smoothedTraj, int windowLength,
                   int passes, double dt, unsigned threads = 0);
 

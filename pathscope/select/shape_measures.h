@@ -19,6 +19,7 @@
 // (negative, not a number, beyond its end) keeps no result and its rows get NaN.
 // Every data row needs column 21 (trajectory length, points) of at least 1.
 
+#include "pathscope/core/own_message.h"
 #include "pathscope/core/track_table.h"
 
 namespace pathscope {
@@ -33,10 +34,9 @@ enum class DensityStatus {
                      // position divided by side is not finite): nothing computed
 };
 
-// What the window and pathscope-batch say of a density that was not computed.
-inline constexpr const char* kSquareSideMessage = "The size of the test square must be greater than 0.";
-inline constexpr const char* kTooManySquaresMessage =
-    "The test square is too small: the squares covering the points would not fit in memory.";
+// What the window and pathscope-batch say of a density that was not computed, in English.
+inline constexpr const char* kSquareSideMessage = EnglishTemplate(OwnMessage::SquareSide);
+inline constexpr const char* kTooManySquaresMessage = EnglishTemplate(OwnMessage::TooManySquares);
 
 // Squares the counting grid may hold: 128 MB of counters.
 inline constexpr double kMaxDensitySquares = 33554432.0;

@@ -14,9 +14,8 @@ void ApplySmoothing(TrackSession& session, int method, const SmoothingRequest& r
         session.SetHoldsRadii(TableId::Smoothed, session.HoldsRadii(TableId::Track));
         session.SetHoldsRadii(TableId::SmoothedTrajectory, session.HoldsRadii(TableId::Trajectory));
     } else if (method == kSmoothingKolmogorovZurbenko) {
-        if (const std::string refusal = SmoothingRefusal(request.WindowLength, request.Passes);
-            !refusal.empty())
-            throw lab::PlatformError(refusal);
+        if (const auto refusal = SmoothingRefusalMessage(request.WindowLength, request.Passes))
+            throw OwnError(*refusal);
         SmoothTracks(session.TrackTable(), session.EditTable(TableId::Smoothed),
                      session.EditTable(TableId::SmoothedTrajectory), request.WindowLength, request.Passes, dt,
                      threads);
@@ -36,8 +35,8 @@ void MakeRadialTables(TrackSession& session, double x0, double y0, unsigned thre
 
 void ReplaceA3DByRadius(TrackSession& session, double viscosity, double heliumDensity,
                         double particleDensity) {
-    if (const std::string refusal = RadiiRefusal(viscosity, heliumDensity, particleDensity); !refusal.empty())
-        throw lab::PlatformError(refusal);
+    if (const auto refusal = RadiiRefusalMessage(viscosity, heliumDensity, particleDensity))
+        throw OwnError(*refusal);
     ReplaceA3DByRadius(session.EditTable(TableId::Track), session.EditTable(TableId::Trajectory),
                        session.EditTable(TableId::Smoothed), session.EditTable(TableId::SmoothedTrajectory),
                        viscosity, heliumDensity, particleDensity);

@@ -63,6 +63,8 @@ inline constexpr int LanguageTableShort = 86;
 inline constexpr int LanguageTableEmpty = 87;
 // An export or figure refused: its file is a track file whose data is on screen.
 inline constexpr int WouldReplaceTrackFile = 88;
+inline constexpr int PassesBound = 89;            // the smoothing's number of passes above its bound
+inline constexpr int RadialOverTrajectories = 90; // CheckBox9 or CheckBox10 ticked over trajectories
 } // namespace lang_row
 
 enum class LanguageAction {

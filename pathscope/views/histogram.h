@@ -15,6 +15,7 @@
 // summary and the trajectory count gathers the selection once (SelectedValues) and computes
 // all three from it.
 
+#include "pathscope/core/own_message.h"
 #include "pathscope/select/row_passes.h"
 #include "pathscope/views/selected_values.h"
 
@@ -46,13 +47,13 @@ struct HistogramResults {
 // A histogram needs at least one bin, and more bins than a million no screen or table could
 // show (each bin is a bar and a line of the histogram table). Callers refuse a count outside
 // this range (Edit3, the batch's --histogram and --summary) before computing, with
-// kBinCountMessage.
+// OwnMessage::BinCount.
 inline constexpr int kMaxBinCount = 1'000'000;
 constexpr bool IsValidBinCount(long long bins) noexcept {
     return bins >= 1 && bins <= kMaxBinCount;
 }
-inline constexpr std::string_view kBinCountMessage =
-    "The number of bins must be a whole number from 1 to 1,000,000.";
+// Its English text, as pathscope-batch prints it.
+inline constexpr std::string_view kBinCountMessage = EnglishTemplate(OwnMessage::BinCount);
 
 // Fills `histogram` (resized to `bins`) and `results` from the rows of `table` that pass
 // `context`, for `column` (0..39). Returns PeakCount. A bin count outside 1..kMaxBinCount

@@ -49,10 +49,10 @@ bool FilterController::RunPixelDensity() {
     case DensityStatus::Done:
         return true;
     case DensityStatus::SideNotPositive:
-        c_.guard.ShowError(kSquareSideMessage);
+        c_.guard.ShowError(OwnMessage::SquareSide);
         return false;
     case DensityStatus::TooManySquares:
-        c_.guard.ShowError(kTooManySquaresMessage);
+        c_.guard.ShowError(OwnMessage::TooManySquares);
         return false;
     }
     return false;

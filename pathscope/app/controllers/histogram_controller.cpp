@@ -48,7 +48,7 @@ bool HistogramController::QuantityChoosable() const {
 bool HistogramController::ReadBinCount(int& bins) const {
     bins = c_.texts.Integer(settings_->BinCountText());
     if (IsValidBinCount(bins)) return true;
-    c_.guard.ShowError(std::string(kBinCountMessage));
+    c_.guard.ShowError(OwnMessage::BinCount);
     return false;
 }
 

@@ -7,7 +7,6 @@
 #include "pathscope/masks/mask_file.h"
 #include "pathscope/masks/ui/mask_editor_panel.h"
 #include "pathscope/select/ui/filter_panel.h"
-#include "pathscope/texts/own_messages.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -169,7 +168,7 @@ void MaskController::DeleteClick() {
 
 void MaskController::NewClick() {
     if (!Edit([this](MaskSet& m) { return editor_.NewShape(m); })) {
-        c_.guard.ShowError(std::string(texts::kFullMaskMessage));
+        c_.guard.ShowError(OwnMessage::FullMask);
         return;
     }
     ShowShape();

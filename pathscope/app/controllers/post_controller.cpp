@@ -9,11 +9,6 @@
 #include "pathscope/views/ui/correlation_panel.h"
 
 namespace pathscope::app {
-namespace {
-
-constexpr const char* kRadialOverTrajectories = "Error, try uncheck the trajectories";
-
-} // namespace
 
 PostController::PostController(WindowContext& context, const Panels& panels)
     : QObject(panels.smoothing), c_(context), p_(panels) {
@@ -80,7 +75,7 @@ void PostController::ViewBoxClick(int which) {
     // same, with CheckBox1 left ticked.
     if (((box == ViewBox::Radial && ticks.radial) || (box == ViewBox::RadialY && ticks.radialY)) &&
         ticks.trajectories)
-        c_.guard.ShowError(kRadialOverTrajectories);
+        c_.guard.ShowError(OwnMessage::RadialOverTrajectories);
     ClickViewBox(c_.session, box, ticks);
     if (box == ViewBox::SmoothedY)
         c_.refresher.Redraw({ViewPart::Correlation});

@@ -69,7 +69,7 @@ void SettingsController::LoadLanguageTable() {
         return;
     }
     const std::string shownPath = path.toStdString();
-    const lab::PlatformError builtInTexts{std::string(texts::kBuiltInTextsMessage)};
+    const lab::PlatformError builtInTexts = OwnError(OwnMessage::BuiltInTexts);
     try {
         table.LoadFromFile(LocalPath(path));
     } catch (const lab::PlatformError& e) {
@@ -83,11 +83,9 @@ void SettingsController::LoadLanguageTable() {
     }
     if (table.size() >= builtIn.size()) return;
     languageTableReport_ = {
-        lab::PlatformError(table.empty()
-                               ? texts::OwnMessageWith(texts::kLanguageTableEmptyMessage, {shownPath})
-                               : texts::OwnMessageWith(texts::kLanguageTableShortMessage,
-                                                       {shownPath, std::to_string(table.size()),
-                                                        std::to_string(builtIn.size())})),
+        table.empty() ? OwnError(OwnMessage::LanguageTableEmpty, {shownPath})
+                      : OwnError(OwnMessage::LanguageTableShort,
+                                 {shownPath, std::to_string(table.size()), std::to_string(builtIn.size())}),
         builtInTexts};
     for (std::size_t r = table.size(); r < builtIn.size(); ++r)
         table.Add(builtIn.Line(r));

@@ -62,7 +62,7 @@ View3DController::View3DController(WindowContext& context, View3DPanel* panel,
 
 void View3DController::Start() {
     // Without OpenGL the window goes on without the view: the panel keeps its scroll bars.
-    if (!panel_->OpenGLError().empty()) c_.guard.ShowError(panel_->OpenGLError());
+    if (!panel_->OpenGLError().empty()) c_.guard.Show(QString::fromStdString(panel_->OpenGLError()));
     camera_ = View3DCamera{};
     ColorRamp();
     colorScale_ = ColorScale{};
