@@ -15,6 +15,7 @@
 #include "pathscope/masks/ui/mask_editor_panel.h"
 #include "pathscope/post/ui/smoothing_panel.h"
 #include "pathscope/select/ui/filter_panel.h"
+#include "pathscope/texts/stored_settings.h"
 #include "pathscope/view3d/ui/view3d_panel.h"
 #include "pathscope/views/ui/correlation_panel.h"
 
@@ -207,7 +208,12 @@ void TForm1::FormCreate() {
     };
     WindowControllers& k = *controllers_;
     k.settings->LoadLanguageTable();
-    k.settings->LoadSettings(options_.configDir);
+    k.settings->LoadSettings(options_.configDir,
+                             options_.firstStartLanguage >= 0
+                                 ? options_.firstStartLanguage
+                                 : texts::LanguageOfLocale(QLocale::languageToCode(QLocale::system().language(),
+                                                                                  QLocale::ISO639Part1)
+                                                               .toStdString()));
     k.settings->ReportLanguageTable();
     ApplyLanguage(texts_.Language());
     Panel4->SetBinDirection(bin_direction::AtOrAbove);

@@ -52,6 +52,9 @@ class SettingsPanel;
 struct TForm1Options {
     // Decimal separator of number conversion, ',' or '.'; 0 takes the system's.
     char decimalSep = 0;
+    // The language of a start without a settings file (0 Czech, 1 Italian, 2 English); -1 takes
+    // the system's (Czech or Italian where the system speaks it, else English).
+    int firstStartLanguage = -1;
     // Folder of the settings file; empty: the user's configuration folder of the program
     // (QStandardPaths::AppConfigLocation), created when missing.
     QString configDir;

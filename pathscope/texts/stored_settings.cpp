@@ -53,4 +53,10 @@ std::vector<std::string> SettingsLines(const StoredSettings& s) {
             s.straightLineMin,          s.densitySquare, s.densityMin,    s.axisRepeatMin};
 }
 
+int LanguageOfLocale(std::string_view code) {
+    if (code == "cs") return 0;
+    if (code == "it") return 1;
+    return 2;
+}
+
 } // namespace pathscope::texts

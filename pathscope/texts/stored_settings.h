@@ -15,12 +15,17 @@
 #include "pathscope/core/text_table.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pathscope::texts {
 
 inline constexpr int kSettingsRows = 12;
 inline constexpr int kLanguageCount = 3; // Czech, Italian, English
+
+// The language a start without a settings file speaks: that of the system's locale, given as
+// its ISO 639 code ("cs", "it", ...), when the program has it, else English.
+int LanguageOfLocale(std::string_view code);
 
 struct StoredSettings {
     int language = 0;                // RadioGroup1 item index, LanguageIndex

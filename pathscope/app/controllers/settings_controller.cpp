@@ -96,7 +96,7 @@ void SettingsController::ReportLanguageTable() {
     languageTableReport_.clear();
 }
 
-void SettingsController::LoadSettings(const QString& configDir) {
+void SettingsController::LoadSettings(const QString& configDir, int firstStartLanguage) {
     c_.state.configDir =
         configDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) : configDir;
     QDir().mkpath(c_.state.configDir);
@@ -108,6 +108,7 @@ void SettingsController::LoadSettings(const QString& configDir) {
     TextTables& tables = c_.texts.Tables();
     const std::string path = LocalPath(SettingsPath());
     texts::StoredSettings s; // the values without a settings file
+    if (!QFileInfo(SettingsPath()).isFile()) s.language = firstStartLanguage;
     if (!c_.state.firstStart) {
         c_.guard.Run([&] {
             try {

@@ -40,8 +40,9 @@ class SettingsController : public QObject {
     // program, created when missing). Puts the stored values on the controls. A settings file
     // that holds something but cannot be read, or whose language or turned-axes row does not
     // convert, is renamed aside (lab::SetAside) before the window starts with the defaults, so
-    // that the close does not write over it; the message says where it went.
-    void LoadSettings(const QString& configDir);
+    // that the close does not write over it; the message says where it went. Without a
+    // settings file the window speaks `firstStartLanguage`.
+    void LoadSettings(const QString& configDir, int firstStartLanguage);
     void SaveSettings();
 
   private:

@@ -78,6 +78,8 @@ TForm1& FormHarness::Start(char decimalSep) {
     if (!keepLayout) QFile::remove(QDir(ConfigDir()).filePath(QStringLiteral("Pathscope.ini")));
     TForm1Options o;
     o.decimalSep = decimalSep;
+    // A start without settings speaks Czech here, whatever the test machine's locale.
+    o.firstStartLanguage = 0;
     o.chooseFile = [this](const QString&) {
         ++dialogCalls;
         return dialogAnswers.isEmpty() ? QString() : dialogAnswers.takeFirst();

@@ -33,6 +33,14 @@ struct SettingsFixture {
 const std::vector<std::string> kCommaFile = {"2", "1,5", "0,04", "30", "-1",  "3,25",
                                              "4", "2,5", "80",   "1",  "100", "90"};
 
+TEST(LanguageOfLocale, TheSystemsLanguageWhereTheProgramSpeaksIt) {
+    const std::pair<const char*, int> cases[] = {{"cs", 0}, {"it", 1}, {"en", 2}, {"de", 2}, {"sk", 2}, {"", 2}};
+    for (const auto& [code, language] : cases) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(LanguageOfLocale(code), language);
+    }
+}
+
 TEST(ReadSettings, FileOfOneDecimalMarkReadsOnTheOther) {
     struct Case {
         const char* name;
