@@ -31,6 +31,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace pathscope::app {
@@ -78,7 +79,8 @@ TForm1::TForm1(TForm1Options options, QWidget* parent) : QMainWindow(parent), op
     quantityNames_ = QuantityNames();
     guard_.emplace(texts_, options_.showMessage);
     context_.emplace(WindowContext{session_, texts_, *guard_, refresher_, mouse_, state_, this,
-                                   [this](QDockWidget* d) { ShowPanel(d); }});
+                                   [this](QDockWidget* d) { ShowPanel(d); },
+                                   [this](const QString& text) { statusBar()->showMessage(text); }});
     BuildPanels();
     BuildDocks();
     move(187, 24);
@@ -128,6 +130,8 @@ void TForm1::BuildPanels() {
     scroll->setWidgetResizable(true);
     scroll->setWidget(central);
     setCentralWidget(scroll);
+    // What was last written, and where, stands at the foot of the window.
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
     setMinimumSize(480, 360);
 }
 

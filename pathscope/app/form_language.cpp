@@ -114,6 +114,10 @@ void TForm1::ApplyLanguage(int language) {
             quantityNames_ = quantityPanel_->Items();
             ShowQuantityNames();
             break;
+        case texts::LanguageAction::ToolTip:
+            if (QWidget* w = findChild<QWidget*>(control))
+                w->setToolTip(QString::fromStdString(texts_.RowAsWritten(step.row, language)));
+            break;
         }
     }
     // The panels' title bars follow the buttons that open them.

@@ -13,6 +13,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class QDockWidget;
 class QWidget;
@@ -43,10 +45,15 @@ struct WindowContext {
     QWidget* window;
     // Shows a dockable panel where it was last, beside the window at its first opening.
     std::function<void(QDockWidget*)> showPanel;
+    // A line in the window's status bar: what was last done (files written, where).
+    std::function<void(const QString&)> showStatus;
 
     char DecimalSep() const { return texts.DecimalSep(); }
     // The window caption: the language table's row 0, a space and the file's name.
     QString WindowCaption() const;
+    // The status bar's report of files just written: the folder, each name, the replaced ones
+    // marked. `existedBefore` says of each of `paths` whether a file stood there before.
+    void ReportWritten(const std::vector<std::string>& paths, const std::vector<bool>& existedBefore) const;
     // The settings file's folder joined with `name`.
     QString ConfigPath(const QString& name) const;
 };

@@ -24,7 +24,9 @@ constexpr BuiltInText kCaptionTexts[] = {{lang_row::WindowCaption, "Pathscope â€
                                          {lang_row::SummaryAll, "All"},
                                          {lang_row::SummaryBelow, "Below the split"},
                                          {lang_row::SummaryAbove, "At or above the split"},
-                                         {lang_row::BinCountPrefix, "Count"}};
+                                         {lang_row::BinCountPrefix, "Count"},
+                                         {lang_row::WrittenTo, "Written to %1: %2"},
+                                         {lang_row::Replaced, " (replaced)"}};
 
 } // namespace
 

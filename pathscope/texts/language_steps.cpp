@@ -10,7 +10,7 @@ std::vector<int> LanguageRowsRead() {
                              lang_row::SummaryAll,      lang_row::SummaryBelow,   lang_row::SummaryAbove,
                              lang_row::TrajectoryCount, lang_row::SelectedCount};
     for (const LanguageStep& s : kLanguageSteps)
-        if (s.row >= 0) rows.push_back(s.row);
+        if (s.row >= 0 && s.action != LanguageAction::ToolTip) rows.push_back(s.row);
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;

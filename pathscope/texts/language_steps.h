@@ -65,6 +65,12 @@ inline constexpr int LanguageTableEmpty = 87;
 inline constexpr int WouldReplaceTrackFile = 88;
 inline constexpr int PassesBound = 89;            // the smoothing's number of passes above its bound
 inline constexpr int RadialOverTrajectories = 90; // CheckBox9 or CheckBox10 ticked over trajectories
+// The status bar after a file was written: the folder and the files, each replaced one marked.
+inline constexpr int WrittenTo = 91;
+inline constexpr int Replaced = 92;
+// Tooltips of the buttons that write files: what each writes, and where.
+inline constexpr int Button4Tip = 93;
+inline constexpr int Button8Tip = 94;
 } // namespace lang_row
 
 enum class LanguageAction {
@@ -74,6 +80,7 @@ enum class LanguageAction {
     ErrorItems,        // RadioGroup2 items 17-26 := prefix row + the current items 2-11
     DstItems,          // RadioGroup2 item 12 := row; item 27 := prefix row + row
     CopyQuantityLists, // RadioGroup3 and ComboBox3 get copies of RadioGroup2's items
+    ToolTip,           // the control's tooltip, read as written (its full stops stay)
 };
 
 struct LanguageStep {
@@ -127,6 +134,8 @@ inline constexpr LanguageStep kLanguageSteps[] = {
     {LanguageAction::Text, 57, "FCB4"},
     {LanguageAction::DstItems, lang_row::Dst, "RadioGroup2"},
     {LanguageAction::CopyQuantityLists, -1, "RadioGroup2"},
+    {LanguageAction::ToolTip, lang_row::Button4Tip, "Button4"},
+    {LanguageAction::ToolTip, lang_row::Button8Tip, "Button8"},
 };
 
 // The rows of the figures' texts, with the English text shown where the language table has none.
@@ -142,8 +151,9 @@ inline constexpr FigureText kFigureTexts[] = {
     {lang_row::FigureCancel, "Cancel"},
 };
 
-// Every row of a caption the program reads, ascending, each once (the rows of messages are
-// listed in own_messages.h, those of the figures in kFigureTexts).
+// Every row of a caption the program reads with the decimal separator put in, ascending, each
+// once (the rows of messages are listed in own_messages.h, those of the figures in
+// kFigureTexts; tooltips are read as written).
 std::vector<int> LanguageRowsRead();
 
 } // namespace pathscope::texts

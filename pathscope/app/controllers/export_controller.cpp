@@ -14,6 +14,9 @@
 #include "pathscope/session/session_operations.h"
 #include "pathscope/views/ui/clipboard.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <iterator>
 
 namespace pathscope::app {
@@ -21,6 +24,14 @@ namespace {
 
 // The working folder: file names without a directory land there.
 const std::string kWorkingFolder;
+
+// Whether a file stands at each of `paths`: the status bar marks those a write replaces.
+std::vector<bool> Existing(const std::vector<std::string>& paths) {
+    std::vector<bool> existing;
+    for (const std::string& p : paths)
+        existing.push_back(QFileInfo::exists(QFile::decodeName(p.c_str())));
+    return existing;
+}
 
 // Button3 reads the bound of the zeroth moment but not the minimum length.
 constexpr FilterEditRead kMomentOnly[] = {{FilterEditRead::Field::MaxM0, &FilterPanelValues::Edit9}};
@@ -78,7 +89,9 @@ void ExportController::SelectionClick() {
     const panels::QuantityTicks ticks = p_.quantity->Ticks();
     const SelectionExportFiles files =
         SelectionExportPaths(kWorkingFolder, n, ticks.trajectories, ticks.smoothed);
-    RefuseOutputsOverTrackFiles(c_, {files.data, files.header});
+    const std::vector<std::string> paths = {files.data, files.header};
+    RefuseOutputsOverTrackFiles(c_, paths);
+    const std::vector<bool> existed = Existing(paths);
     // The count of line 5 is made with the selection in force, before n replaces the minimum
     // length, and shown in Label22 as every count is.
     const int selected = load_.ShowSelectedCount();
@@ -88,14 +101,18 @@ void ExportController::SelectionClick() {
                                   ticks.smoothed,      SelectionHeader(), c_.DecimalSep(),
                                   selected};
     ExportSelection(in, kWorkingFolder);
+    c_.ReportWritten(paths, existed);
 }
 
 void ExportController::BigParticlesClick() {
     // The minimum length and the moment bound stay in force afterwards.
     ReadFilterEdits(c_.session, *p_.filter, filter_reads::kLengthAndMoment, c_.DecimalSep());
     const FilterSettings& f = c_.session.Filter();
-    RefuseOutputsOverTrackFiles(c_, {ExportPath(kWorkingFolder, BigParticlesFileName(f.MaxM0, f.MinLength))});
+    const std::vector<std::string> paths = {ExportPath(kWorkingFolder, BigParticlesFileName(f.MaxM0, f.MinLength))};
+    RefuseOutputsOverTrackFiles(c_, paths);
+    const std::vector<bool> existed = Existing(paths);
     ExportBigParticles(c_.session.TrackTable(), f.MinLength, f.MaxM0, c_.DecimalSep(), kWorkingFolder);
+    c_.ReportWritten(paths, existed);
 }
 
 void ExportController::HistogramClick() {
@@ -122,11 +139,14 @@ void ExportController::FiveHistogramsClick() {
 
 void ExportController::SummaryClick() {
     const std::string quantity = histogram_.ShownQuantityName();
-    RefuseOutputsOverTrackFiles(c_, {ExportPath(kWorkingFolder, SummaryFileName(quantity))});
+    const std::vector<std::string> paths = {ExportPath(kWorkingFolder, SummaryFileName(quantity))};
+    RefuseOutputsOverTrackFiles(c_, paths);
+    const std::vector<bool> existed = Existing(paths);
     std::vector<std::string> lines;
     for (const QString& line : p_.histogram->SummaryLines())
         lines.push_back(line.toStdString());
     ExportSummary(lines, quantity, kWorkingFolder);
+    c_.ReportWritten(paths, existed);
 }
 
 } // namespace pathscope::app

@@ -144,6 +144,12 @@ std::optional<FigureChoice> FigureController::Ask(QSize screenPixels, std::vecto
     return dialog.Choice();
 }
 
+void FigureController::Written(const QString& path, const std::function<void()>& write) {
+    const bool existed = QFileInfo::exists(path);
+    write();
+    c_.ReportWritten({QFile::encodeName(path).toStdString()}, {existed});
+}
+
 void FigureController::SaveHistogram() {
     if (!c_.session.FileLoaded()) return;
     const std::optional<FigureChoice> choice =
@@ -153,7 +159,7 @@ void FigureController::SaveHistogram() {
     const FigureContent content = HistogramFigureContent(
         c_.session, s_.histogram->ShownQuantityName(),
         c_.texts.CaptionOrEnglish(texts::lang_row::BinCountPrefix).toStdString(), true);
-    SaveFigure(choice->path, DrawingOf(content, c_.DecimalSep()), choice->format, choice->size);
+    Written(choice->path, [&] { SaveFigure(choice->path, DrawingOf(content, c_.DecimalSep()), choice->format, choice->size); });
 }
 
 void FigureController::SaveCorrelation() {
@@ -162,7 +168,9 @@ void FigureController::SaveCorrelation() {
         Ask(QSize(s_.correlationPanel->ImageWidth(), s_.correlationPanel->ImageHeight()),
             {FigureFormat::Png, FigureFormat::Svg, FigureFormat::Pdf}, QStringLiteral("correlation"));
     if (!choice) return;
-    SaveFigure(choice->path, DrawingOf(s_.correlation->Figure(), c_.DecimalSep()), choice->format, choice->size);
+    Written(choice->path, [&] {
+        SaveFigure(choice->path, DrawingOf(s_.correlation->Figure(), c_.DecimalSep()), choice->format, choice->size);
+    });
 }
 
 void FigureController::SaveMasks() {
@@ -174,7 +182,7 @@ void FigureController::SaveMasks() {
     const DerivedMaxima& m = c_.session.Maxima();
     const FigureDrawing drawing = MaskFigure(c_.session.TrackTable(), s_.masks->EditedMask(), m.maxX, m.maxY,
                                              QStringLiteral("x (µm)"), QStringLiteral("y (µm)"), c_.DecimalSep());
-    SaveFigure(choice->path, drawing, choice->format, choice->size);
+    Written(choice->path, [&] { SaveFigure(choice->path, drawing, choice->format, choice->size); });
 }
 
 void FigureController::SaveView3D() {
@@ -187,7 +195,7 @@ void FigureController::SaveView3D() {
     const QImage image = RenderOffscreen(*view, pixels, [view](QSize s) {
         SendScene(view->scene(), view->camera(), static_cast<double>(s.width()) / s.height(), s.width(), s.height());
     });
-    SaveFigureImage(choice->path, image);
+    Written(choice->path, [&] { SaveFigureImage(choice->path, image); });
 }
 
 } // namespace pathscope::app

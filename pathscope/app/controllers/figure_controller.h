@@ -58,6 +58,8 @@ class FigureController : public QObject {
     // figure); empty when the user cancels. Throws lab::PlatformError when the file is one of
     // the track files on screen.
     std::optional<FigureChoice> Ask(QSize screenPixels, std::vector<FigureFormat> formats, const QString& baseName);
+    // Runs `write`, which writes the figure at `path`, and reports it in the status bar.
+    void Written(const QString& path, const std::function<void()>& write);
     void SaveHistogram();
     void SaveCorrelation();
     void SaveMasks();

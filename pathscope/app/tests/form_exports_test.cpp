@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -89,6 +90,33 @@ class ExportsFormTest : public QObject {
         for (int row : {1, 7, 13})
             QCOMPARE(data[row].section(QLatin1Char('\t'), 1, 1), QStringLiteral("0"));
         QCOMPARE(data[18].section(QLatin1Char('\t'), 0, 2), QStringLiteral("5\t5\t10"));
+    }
+
+    void everyExportSaysWhatItWroteWhere() {
+        // The files land in the working folder: the status bar names it and them, and marks a
+        // file that a second write replaced.
+        LoadedForm f;
+        // Before the click, the tooltips say what the two Save buttons write.
+        QVERIFY(Control<QPushButton>(f.w, "Button4")->toolTip().contains(QStringLiteral("Tracks<N>_HEAD.TXT")));
+        QVERIFY(Control<QPushButton>(f.w, "Button8")->toolTip().contains(QStringLiteral("<quantity>.xls")));
+        auto* status = f.w.findChild<QStatusBar*>();
+        QVERIFY(status);
+        const QString folder = QDir::toNativeSeparators(QDir::currentPath());
+        const struct {
+            const char* button;
+            QString names;
+        } cases[] = {{"Button4", QStringLiteral("Tracks5.TXT, Tracks5_HEAD.TXT")},
+                     {"Button10", QStringLiteral("BigParticles_1000000_length_5.TXT")},
+                     {"Button8", QStringLiteral("x.xls")}};
+        for (const auto& c : cases) {
+            QTest::mouseClick(Control<QPushButton>(f.w, c.button), Qt::LeftButton);
+            QCOMPARE(f.h.messages, QStringList());
+            QCOMPARE(status->currentMessage(), QStringLiteral("Written to ") + folder + QStringLiteral(": ") + c.names);
+            QTest::mouseClick(Control<QPushButton>(f.w, c.button), Qt::LeftButton);
+            QString replaced = c.names;
+            replaced.replace(QStringLiteral(","), QStringLiteral(" (replaced),")).append(QStringLiteral(" (replaced)"));
+            QCOMPARE(status->currentMessage(), QStringLiteral("Written to ") + folder + QStringLiteral(": ") + replaced);
+        }
     }
 
     void button4StopsAtABadLengthAndAtAFolderInTheWay() {

@@ -48,6 +48,17 @@ TEST_F(ShippedLanguageTable, TextsReadTheSameWithEitherDecimalMark) {
     }
 }
 
+// The tooltips, read as written: one in every language.
+TEST_F(ShippedLanguageTable, ToolTipsInEveryLanguage) {
+    for (const LanguageStep& step : kLanguageSteps) {
+        if (step.action != LanguageAction::ToolTip) continue;
+        SCOPED_TRACE(std::string(step.control));
+        for (int language = 0; language < 3; ++language)
+            EXPECT_FALSE(Cell(language, step.row, '.').empty());
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
 // The figures' texts: one in every language, the English column as the built-in text, and no
 // decimal mark in any (an ellipsis is one character).
 TEST_F(ShippedLanguageTable, FigureTextsInEveryLanguage) {
