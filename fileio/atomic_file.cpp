@@ -14,6 +14,7 @@
 #include <fstream>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -100,8 +101,18 @@ constexpr int kCleanedSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 constexpr int kCleanedCount = sizeof kCleanedSignals / sizeof kCleanedSignals[0];
 struct sigaction gActionBefore[kCleanedCount];
 std::once_flag gHandlersInstalled;
+// Groups of files being renamed over their targets, and handlers removing the temporaries. A
+// handler lets a group finish first, so that a signal never leaves part of a group replaced;
+// a group is not begun while a handler is at work. (Each side announces itself before it looks
+// at the other, so at least one of them sees the other.)
+std::atomic<int> gGroupsReplacing{0};
+std::atomic<int> gHandlersRemoving{0};
 
 extern "C" void RemoveTemporariesOnSignal(int sig, siginfo_t* info, void* context) {
+    gHandlersRemoving.fetch_add(1);
+    // The thread renaming a group holds these signals off, so it is never this one.
+    while (gGroupsReplacing.load() != 0) {
+    }
     for (TemporarySlot& s : gTemporaries)
         if (s.state.load(std::memory_order_acquire) == 2) ::unlink(s.path);
     int i = 0;
@@ -118,6 +129,7 @@ extern "C" void RemoveTemporariesOnSignal(int sig, siginfo_t* info, void* contex
     } else if (before.sa_handler != SIG_IGN) {
         before.sa_handler(sig);
     }
+    gHandlersRemoving.fetch_sub(1);
 }
 
 void InstallSignalHandlers() {
@@ -181,6 +193,51 @@ class CleanedSignalsHeld {
     sigset_t before_;
 };
 
+// Exclusive locks on folders, each taken once however its path is written, in the order of
+// their device and inode numbers, so that groups into the same folders never wait for each
+// other in a circle. A folder that cannot be opened or locked is left unlocked. Closing a
+// folder releases its lock.
+class FolderLocks {
+  public:
+    explicit FolderLocks(const std::vector<std::string>& folders) {
+        struct Folder {
+            int fd;
+            dev_t dev;
+            ino_t ino;
+        };
+        std::vector<Folder> open;
+        for (const std::string& f : folders) {
+            const int fd = ::open(f.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd < 0) continue;
+            struct stat st {};
+            bool seen = ::fstat(fd, &st) != 0;
+            for (const Folder& o : open)
+                seen = seen || (o.dev == st.st_dev && o.ino == st.st_ino);
+            if (seen) {
+                ::close(fd);
+                continue;
+            }
+            open.push_back({fd, st.st_dev, st.st_ino});
+        }
+        std::sort(open.begin(), open.end(), [](const Folder& a, const Folder& b) {
+            return a.dev != b.dev ? a.dev < b.dev : a.ino < b.ino;
+        });
+        for (const Folder& o : open) {
+            fds_.push_back(o.fd);
+            while (::flock(o.fd, LOCK_EX) != 0 && errno == EINTR) {
+            }
+        }
+    }
+    ~FolderLocks() {
+        for (const int fd : fds_)
+            ::close(fd);
+    }
+    FolderLocks(const FolderLocks&) = delete;
+    FolderLocks& operator=(const FolderLocks&) = delete;
+
+  private:
+    std::vector<int> fds_;
+};
 // Every temporary of a target is named "." + the target's name + "." + six random letters and
 // digits + ".tmp", beside the target; a name too long for that is cut.
 constexpr int kRandomLetters = 6;
@@ -342,7 +399,7 @@ void AtomicFileWriter::Write(std::string_view bytes) {
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) FailWrite(errno);
 }
 
-void AtomicFileWriter::Commit() {
+void AtomicFileWriter::Finish() {
     if (!file_) FailWrite(EBADF);
     if (std::fflush(file_) != 0) FailWrite(errno);
     // A write made through stream() that failed left the error flag behind.
@@ -353,12 +410,54 @@ void AtomicFileWriter::Commit() {
         if (std::fclose(f) != 0) FailWrite(errno);
     }
     file_ = nullptr;
-    if (!temp_.empty()) {
-        if (std::rename(temp_.c_str(), target_.c_str()) != 0) FailWrite(errno);
-        temp_.clear();
-        UnregisterTemporary(slot_);
-        SyncFolder(FolderOf(target_));
+}
+
+int AtomicFileWriter::Replace() noexcept {
+    if (temp_.empty()) return 0;
+    if (std::rename(temp_.c_str(), target_.c_str()) != 0) return errno;
+    temp_.clear();
+    UnregisterTemporary(slot_);
+    return 0;
+}
+
+void AtomicFileWriter::Commit() {
+    Finish();
+    const bool aside = !inPlace();
+    if (const int err = Replace()) FailWrite(err);
+    if (aside) SyncFolder(FolderOf(target_));
+}
+
+void CommitTogether(std::initializer_list<AtomicFileWriter*> writers) {
+    if (writers.size() == 0) return;
+    for (AtomicFileWriter* w : writers)
+        w->Finish();
+    std::vector<std::string> folders;
+    for (const AtomicFileWriter* w : writers)
+        if (!w->inPlace()) folders.push_back(FolderOf(w->target_));
+    AtomicFileWriter* failed = nullptr;
+    int err = 0;
+    {
+        const FolderLocks locks(folders);
+        const CleanedSignalsHeld held;
+        // While a handler may be waiting for the renames, nothing here takes memory or throws.
+        struct Replacing {
+            Replacing() { gGroupsReplacing.fetch_add(1); }
+            ~Replacing() { gGroupsReplacing.fetch_sub(1); }
+        } replacing;
+        // A handler that came before removes the temporaries: the group is given up whole. One
+        // that comes later waits until every target is replaced.
+        if (gHandlersRemoving.load() != 0) {
+            failed = *writers.begin();
+            err = EINTR;
+        }
+        for (AtomicFileWriter* w : writers) {
+            if (failed) break;
+            if ((err = w->Replace()) != 0) failed = w;
+        }
     }
+    if (failed) failed->FailWrite(err);
+    for (const std::string& f : folders)
+        SyncFolder(f);
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {

@@ -227,6 +227,38 @@ TEST_F(AtomicFileTest, TwoWritersOfOneTargetDoNotShareATemporary) {
     EXPECT_EQ(Names(), std::set<std::string>{"out.txt"});
 }
 
+TEST_F(AtomicFileTest, AGroupReplacesAllItsTargetsOrNone) {
+    // One folder written two ways is locked once (a second lock on it would wait forever).
+    const fs::path table = dir_ / "table.txt", head = dir_ / "." / "head.txt";
+    lab::WriteFileAtomically(table.string(), "old table");
+    {
+        lab::AtomicFileWriter t(table.string()), h(head.string());
+        t.Write("new table");
+        h.Write("new head");
+        lab::CommitTogether({&h, &t});
+    }
+    EXPECT_EQ(Read(table), "new table");
+    EXPECT_EQ(Read(head), "new head");
+    EXPECT_EQ(Names(), (std::set<std::string>{"head.txt", "table.txt"}));
+
+    // The second file of the group cannot be written: the first, already complete, is not put
+    // in place either.
+    if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    {
+        lab::AtomicFileWriter t(table.string()), full("/dev/full");
+        t.Write("lost table");
+        full.Write("lost head");
+        try {
+            lab::CommitTogether({&t, &full});
+            FAIL() << "no failure";
+        } catch (const lab::PlatformError& e) {
+            EXPECT_EQ(e.text(), "Cannot write file \"/dev/full\". No space left on device");
+        }
+    }
+    EXPECT_EQ(Read(table), "new table");
+    EXPECT_EQ(Names(), (std::set<std::string>{"head.txt", "table.txt"}));
+}
+
 // A signal that ends the process while a file is written: the temporary goes, the old file stays.
 TEST_F(AtomicFileTest, ASignalThatEndsTheWriterLeavesNoTemporary) {
     struct Case {
