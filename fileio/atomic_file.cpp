@@ -18,9 +18,11 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace lab {
@@ -38,22 +40,38 @@ std::string NameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Where a chain of symbolic links ends.
+struct LinkEnd {
+    std::string path;  // the last name
+    struct stat st {}; // what that name was when the chain was followed (st_mode 0: nothing)
+    // A link on the way lies under /proc, where a link stands for an open file, not for the
+    // name it reads as.
+    bool throughProc = false;
+};
+
+// Whether the link `path` lies on the process file system.
+bool IsProcLink(const std::string& path) {
+    struct statfs fs {};
+    return ::statfs(FolderOf(path).c_str(), &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC;
+}
+
 // The file `path` finally names: symbolic links are followed (a relative link from the folder it
 // lies in) as far as they lead; the last name need not exist. False with the reason in `err`
 // when a link cannot be read or the chain does not end.
-bool FollowLinks(std::string path, std::string& out, int& err) {
+bool FollowLinks(std::string path, LinkEnd& end, int& err) {
+    end.throughProc = false;
     for (int hops = 0; hops < 40; ++hops) {
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0) {
+        if (::lstat(path.c_str(), &end.st) != 0) {
             if (errno != ENOENT) {
                 err = errno;
                 return false;
             }
-            out = path;
+            end.st = {};
+            end.path = path;
             return true;
         }
-        if (!S_ISLNK(st.st_mode)) {
-            out = path;
+        if (!S_ISLNK(end.st.st_mode)) {
+            end.path = path;
             return true;
         }
         char link[PATH_MAX];
@@ -62,11 +80,17 @@ bool FollowLinks(std::string path, std::string& out, int& err) {
             err = errno;
             return false;
         }
+        end.throughProc = end.throughProc || IsProcLink(path);
         const std::string to(link, static_cast<std::size_t>(n));
         path = !to.empty() && to.front() == '/' ? to : FolderOf(path) + "/" + to;
     }
     err = ELOOP;
     return false;
+}
+
+// Whether two looks at names found one and the same file.
+bool SameInode(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 // The mode a new file gets from the process's file-creation mask, read without changing the
@@ -238,6 +262,7 @@ class FolderLocks {
   private:
     std::vector<int> fds_;
 };
+
 // Every temporary of a target is named "." + the target's name + "." + six random letters and
 // digits + ".tmp", beside the target; a name too long for that is cut.
 constexpr int kRandomLetters = 6;
@@ -282,8 +307,7 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& stem) 
         // Under the lock, the name must still be the file that was looked at.
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
             now - st.st_mtime >= kStaleAfterSeconds && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == st.st_dev &&
-            named.st_ino == st.st_ino)
+            ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && SameInode(named, st))
             (void)::unlinkat(dirFd, entry->d_name, 0);
         ::close(fd);
     }
@@ -309,13 +333,16 @@ AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {
     int err = 0;
     bool inPlace = exists && !S_ISREG(st.st_mode);
     if (!inPlace) {
-        if (!FollowLinks(path_, target_, err)) Fail("create", err);
+        LinkEnd end;
+        if (!FollowLinks(path_, end, err)) Fail("create", err);
+        target_ = end.path;
         if (exists) {
-            // The name the links lead to must be the file itself; a name that only stands for
-            // an open file (a link under /proc) is written in place instead.
-            struct stat real {};
-            inPlace = ::lstat(target_.c_str(), &real) != 0 || !S_ISREG(real.st_mode) ||
-                      real.st_dev != st.st_dev || real.st_ino != st.st_ino;
+            // What the links led to decides, as they were followed: a regular file is written
+            // aside even when another writer has replaced it since the look above. A name that
+            // only stands for an open file (a link under /proc) must lead to that very file;
+            // else the open file is written in place.
+            inPlace = end.throughProc ? !S_ISREG(end.st.st_mode) || !SameInode(end.st, st)
+                                      : end.st.st_mode != 0 && !S_ISREG(end.st.st_mode);
         }
     }
     if (inPlace) {

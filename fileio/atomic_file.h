@@ -78,11 +78,12 @@ class AtomicFileWriter {
 // replaced, so that a failed write replaces none of them. Then, under an exclusive lock (flock)
 // on each of their folders, the targets are replaced in the order given; the file a reader goes
 // by comes last. Two groups committed into one folder at once, from threads or processes, so
-// never leave a file of one beside a file of the other. SIGINT and SIGTERM wait until the last
-// target is replaced, and then remove the temporaries of every other writer as usual. A folder
-// that cannot be locked (a file system without flock) is written into without the lock. A
-// rename that fails, which the checks before make rare, throws PlatformError as Commit() does
-// and leaves the targets before it replaced.
+// never leave a file of one beside a file of the other. A signal that ends the process (those
+// above) waits until the last target is replaced, and then removes the temporaries of every
+// other writer as usual. A target written in place (a device, a FIFO) has nothing to replace
+// and takes no part in the lock. A folder that cannot be locked (a file system without flock)
+// is written into without the lock. A rename that fails, which the checks before make rare,
+// throws PlatformError as Commit() does and leaves the targets before it replaced.
 void CommitTogether(std::initializer_list<AtomicFileWriter*> writers);
 
 // The whole file in one call.
