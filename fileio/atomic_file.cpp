@@ -14,12 +14,15 @@
 #include <fstream>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace lab {
@@ -37,22 +40,38 @@ std::string NameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Where a chain of symbolic links ends.
+struct LinkEnd {
+    std::string path;  // the last name
+    struct stat st {}; // what that name was when the chain was followed (st_mode 0: nothing)
+    // A link on the way lies under /proc, where a link stands for an open file, not for the
+    // name it reads as.
+    bool throughProc = false;
+};
+
+// Whether the link `path` lies on the process file system.
+bool IsProcLink(const std::string& path) {
+    struct statfs fs {};
+    return ::statfs(FolderOf(path).c_str(), &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC;
+}
+
 // The file `path` finally names: symbolic links are followed (a relative link from the folder it
 // lies in) as far as they lead; the last name need not exist. False with the reason in `err`
 // when a link cannot be read or the chain does not end.
-bool FollowLinks(std::string path, std::string& out, int& err) {
+bool FollowLinks(std::string path, LinkEnd& end, int& err) {
+    end.throughProc = false;
     for (int hops = 0; hops < 40; ++hops) {
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0) {
+        if (::lstat(path.c_str(), &end.st) != 0) {
             if (errno != ENOENT) {
                 err = errno;
                 return false;
             }
-            out = path;
+            end.st = {};
+            end.path = path;
             return true;
         }
-        if (!S_ISLNK(st.st_mode)) {
-            out = path;
+        if (!S_ISLNK(end.st.st_mode)) {
+            end.path = path;
             return true;
         }
         char link[PATH_MAX];
@@ -61,11 +80,17 @@ bool FollowLinks(std::string path, std::string& out, int& err) {
             err = errno;
             return false;
         }
+        end.throughProc = end.throughProc || IsProcLink(path);
         const std::string to(link, static_cast<std::size_t>(n));
         path = !to.empty() && to.front() == '/' ? to : FolderOf(path) + "/" + to;
     }
     err = ELOOP;
     return false;
+}
+
+// Whether two looks at names found one and the same file.
+bool SameInode(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 // The mode a new file gets from the process's file-creation mask, read without changing the
@@ -100,8 +125,18 @@ constexpr int kCleanedSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 constexpr int kCleanedCount = sizeof kCleanedSignals / sizeof kCleanedSignals[0];
 struct sigaction gActionBefore[kCleanedCount];
 std::once_flag gHandlersInstalled;
+// Groups of files being renamed over their targets, and handlers removing the temporaries. A
+// handler lets a group finish first, so that a signal never leaves part of a group replaced;
+// a group is not begun while a handler is at work. (Each side announces itself before it looks
+// at the other, so at least one of them sees the other.)
+std::atomic<int> gGroupsReplacing{0};
+std::atomic<int> gHandlersRemoving{0};
 
 extern "C" void RemoveTemporariesOnSignal(int sig, siginfo_t* info, void* context) {
+    gHandlersRemoving.fetch_add(1);
+    // The thread renaming a group holds these signals off, so it is never this one.
+    while (gGroupsReplacing.load() != 0) {
+    }
     for (TemporarySlot& s : gTemporaries)
         if (s.state.load(std::memory_order_acquire) == 2) ::unlink(s.path);
     int i = 0;
@@ -118,6 +153,7 @@ extern "C" void RemoveTemporariesOnSignal(int sig, siginfo_t* info, void* contex
     } else if (before.sa_handler != SIG_IGN) {
         before.sa_handler(sig);
     }
+    gHandlersRemoving.fetch_sub(1);
 }
 
 void InstallSignalHandlers() {
@@ -181,6 +217,52 @@ class CleanedSignalsHeld {
     sigset_t before_;
 };
 
+// Exclusive locks on folders, each taken once however its path is written, in the order of
+// their device and inode numbers, so that groups into the same folders never wait for each
+// other in a circle. A folder that cannot be opened or locked is left unlocked. Closing a
+// folder releases its lock.
+class FolderLocks {
+  public:
+    explicit FolderLocks(const std::vector<std::string>& folders) {
+        struct Folder {
+            int fd;
+            dev_t dev;
+            ino_t ino;
+        };
+        std::vector<Folder> open;
+        for (const std::string& f : folders) {
+            const int fd = ::open(f.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd < 0) continue;
+            struct stat st {};
+            bool seen = ::fstat(fd, &st) != 0;
+            for (const Folder& o : open)
+                seen = seen || (o.dev == st.st_dev && o.ino == st.st_ino);
+            if (seen) {
+                ::close(fd);
+                continue;
+            }
+            open.push_back({fd, st.st_dev, st.st_ino});
+        }
+        std::sort(open.begin(), open.end(), [](const Folder& a, const Folder& b) {
+            return a.dev != b.dev ? a.dev < b.dev : a.ino < b.ino;
+        });
+        for (const Folder& o : open) {
+            fds_.push_back(o.fd);
+            while (::flock(o.fd, LOCK_EX) != 0 && errno == EINTR) {
+            }
+        }
+    }
+    ~FolderLocks() {
+        for (const int fd : fds_)
+            ::close(fd);
+    }
+    FolderLocks(const FolderLocks&) = delete;
+    FolderLocks& operator=(const FolderLocks&) = delete;
+
+  private:
+    std::vector<int> fds_;
+};
+
 // Every temporary of a target is named "." + the target's name + "." + six random letters and
 // digits + ".tmp", beside the target; a name too long for that is cut.
 constexpr int kRandomLetters = 6;
@@ -225,8 +307,7 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& stem) 
         // Under the lock, the name must still be the file that was looked at.
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
             now - st.st_mtime >= kStaleAfterSeconds && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == st.st_dev &&
-            named.st_ino == st.st_ino)
+            ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && SameInode(named, st))
             (void)::unlinkat(dirFd, entry->d_name, 0);
         ::close(fd);
     }
@@ -252,13 +333,16 @@ AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {
     int err = 0;
     bool inPlace = exists && !S_ISREG(st.st_mode);
     if (!inPlace) {
-        if (!FollowLinks(path_, target_, err)) Fail("create", err);
+        LinkEnd end;
+        if (!FollowLinks(path_, end, err)) Fail("create", err);
+        target_ = end.path;
         if (exists) {
-            // The name the links lead to must be the file itself; a name that only stands for
-            // an open file (a link under /proc) is written in place instead.
-            struct stat real {};
-            inPlace = ::lstat(target_.c_str(), &real) != 0 || !S_ISREG(real.st_mode) ||
-                      real.st_dev != st.st_dev || real.st_ino != st.st_ino;
+            // What the links led to decides, as they were followed: a regular file is written
+            // aside even when another writer has replaced it since the look above. A name that
+            // only stands for an open file (a link under /proc) must lead to that very file;
+            // else the open file is written in place.
+            inPlace = end.throughProc ? !S_ISREG(end.st.st_mode) || !SameInode(end.st, st)
+                                      : end.st.st_mode != 0 && !S_ISREG(end.st.st_mode);
         }
     }
     if (inPlace) {
@@ -342,7 +426,7 @@ void AtomicFileWriter::Write(std::string_view bytes) {
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) FailWrite(errno);
 }
 
-void AtomicFileWriter::Commit() {
+void AtomicFileWriter::Finish() {
     if (!file_) FailWrite(EBADF);
     if (std::fflush(file_) != 0) FailWrite(errno);
     // A write made through stream() that failed left the error flag behind.
@@ -353,12 +437,54 @@ void AtomicFileWriter::Commit() {
         if (std::fclose(f) != 0) FailWrite(errno);
     }
     file_ = nullptr;
-    if (!temp_.empty()) {
-        if (std::rename(temp_.c_str(), target_.c_str()) != 0) FailWrite(errno);
-        temp_.clear();
-        UnregisterTemporary(slot_);
-        SyncFolder(FolderOf(target_));
+}
+
+int AtomicFileWriter::Replace() noexcept {
+    if (temp_.empty()) return 0;
+    if (std::rename(temp_.c_str(), target_.c_str()) != 0) return errno;
+    temp_.clear();
+    UnregisterTemporary(slot_);
+    return 0;
+}
+
+void AtomicFileWriter::Commit() {
+    Finish();
+    const bool aside = !inPlace();
+    if (const int err = Replace()) FailWrite(err);
+    if (aside) SyncFolder(FolderOf(target_));
+}
+
+void CommitTogether(std::initializer_list<AtomicFileWriter*> writers) {
+    if (writers.size() == 0) return;
+    for (AtomicFileWriter* w : writers)
+        w->Finish();
+    std::vector<std::string> folders;
+    for (const AtomicFileWriter* w : writers)
+        if (!w->inPlace()) folders.push_back(FolderOf(w->target_));
+    AtomicFileWriter* failed = nullptr;
+    int err = 0;
+    {
+        const FolderLocks locks(folders);
+        const CleanedSignalsHeld held;
+        // While a handler may be waiting for the renames, nothing here takes memory or throws.
+        struct Replacing {
+            Replacing() { gGroupsReplacing.fetch_add(1); }
+            ~Replacing() { gGroupsReplacing.fetch_sub(1); }
+        } replacing;
+        // A handler that came before removes the temporaries: the group is given up whole. One
+        // that comes later waits until every target is replaced.
+        if (gHandlersRemoving.load() != 0) {
+            failed = *writers.begin();
+            err = EINTR;
+        }
+        for (AtomicFileWriter* w : writers) {
+            if (failed) break;
+            if ((err = w->Replace()) != 0) failed = w;
+        }
     }
+    if (failed) failed->FailWrite(err);
+    for (const std::string& f : folders)
+        SyncFolder(f);
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {

@@ -24,6 +24,7 @@
 // the flush, the close or the rename fails.
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -56,8 +57,13 @@ class AtomicFileWriter {
     [[noreturn]] void FailWrite(int err);
 
   private:
+    friend void CommitTogether(std::initializer_list<AtomicFileWriter*> writers);
     [[noreturn]] void Fail(const char* what, int err);
     void Discard() noexcept;
+    void Finish(); // flushes, syncs and closes; the temporary stays aside
+    // Renames the temporary over the target: 0, or the system's reason when the rename fails.
+    // Takes no memory, so that it may run while a signal handler waits for it.
+    int Replace() noexcept;
 
     std::string path_;   // the name the caller gave, for messages
     std::string target_; // the file that is replaced (the end of a chain of links)
@@ -66,6 +72,19 @@ class AtomicFileWriter {
     bool ownsStream_ = true;
     int slot_ = -1; // entry in the list of temporaries removed on a signal
 };
+
+// Files that belong together, such as a table and the header file that describes it, each
+// written through its own writer: every one is flushed, synced and closed before any target is
+// replaced, so that a failed write replaces none of them. Then, under an exclusive lock (flock)
+// on each of their folders, the targets are replaced in the order given; the file a reader goes
+// by comes last. Two groups committed into one folder at once, from threads or processes, so
+// never leave a file of one beside a file of the other. A signal that ends the process (those
+// above) waits until the last target is replaced, and then removes the temporaries of every
+// other writer as usual. A target written in place (a device, a FIFO) has nothing to replace
+// and takes no part in the lock. A folder that cannot be locked (a file system without flock)
+// is written into without the lock. A rename that fails, which the checks before make rare,
+// throws PlatformError as Commit() does and leaves the targets before it replaced.
+void CommitTogether(std::initializer_list<AtomicFileWriter*> writers);
 
 // The whole file in one call.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -225,6 +226,92 @@ TEST_F(AtomicFileTest, TwoWritersOfOneTargetDoNotShareATemporary) {
     second.Commit();
     EXPECT_EQ(Read(target), "second");
     EXPECT_EQ(Names(), std::set<std::string>{"out.txt"});
+}
+
+// A file that another writer replaces while this one is being opened is still a regular file
+// of that name: it is written aside and replaced as a whole, never truncated and written in
+// place (where a reader, or the other writer's group, would see it change under them).
+TEST_F(AtomicFileTest, ATargetReplacedMeanwhileIsStillWrittenAside) {
+    const fs::path target = dir_ / "out.txt", next = dir_ / "next";
+    const fs::path others[2] = {dir_ / "a", dir_ / "b"};
+    lab::WriteFileAtomically(target.string(), "old");
+    for (const fs::path& o : others)
+        std::ofstream(o) << "other";
+    // As often as can be: a new name of one of two other files renamed over the target.
+    std::atomic<bool> done{false};
+    std::thread replacing([&] {
+        for (int i = 0; !done.load(); ++i) {
+            ::unlink(next.c_str());
+            if (::link(others[i % 2].c_str(), next.c_str()) == 0) ::rename(next.c_str(), target.c_str());
+        }
+    });
+    int inPlace = 0;
+    for (int i = 0; i < 2000; ++i) {
+        lab::AtomicFileWriter w(target.string());
+        inPlace += w.inPlace() ? 1 : 0;
+    }
+    done.store(true);
+    replacing.join();
+    EXPECT_EQ(inPlace, 0);
+    EXPECT_EQ(Read(target), "other");
+    EXPECT_EQ(Names(), (std::set<std::string>{"a", "b", "out.txt"}));
+}
+
+// A name that stands for an open file (a link under /proc/self/fd) whose link text names
+// another regular file is written in place, into the open file; the file of that name stays.
+TEST_F(AtomicFileTest, AnOpenFileNamedByItsDescriptorIsWrittenInPlace) {
+    const fs::path gone = dir_ / "gone.txt";
+    std::ofstream(gone) << "old";
+    const int fd = ::open(gone.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    // The link text of a removed file ends in " (deleted)": a file of just that name.
+    ASSERT_EQ(::unlink(gone.c_str()), 0);
+    const fs::path named = dir_ / "gone.txt (deleted)";
+    std::ofstream(named) << "someone else's";
+    const std::string byDescriptor = "/proc/self/fd/" + std::to_string(fd);
+    if (fs::read_symlink(byDescriptor) != named) {
+        ::close(fd);
+        GTEST_SKIP() << "no /proc link text of a removed file";
+    }
+    lab::WriteFileAtomically(byDescriptor, "new");
+    char got[8] = {};
+    EXPECT_EQ(::pread(fd, got, sizeof got, 0), 3);
+    EXPECT_STREQ(got, "new");
+    ::close(fd);
+    EXPECT_EQ(Read(named), "someone else's");
+    EXPECT_EQ(Names(), std::set<std::string>{"gone.txt (deleted)"});
+}
+
+TEST_F(AtomicFileTest, AGroupReplacesAllItsTargetsOrNone) {
+    // One folder written two ways is locked once (a second lock on it would wait forever).
+    const fs::path table = dir_ / "table.txt", head = dir_ / "." / "head.txt";
+    lab::WriteFileAtomically(table.string(), "old table");
+    {
+        lab::AtomicFileWriter t(table.string()), h(head.string());
+        t.Write("new table");
+        h.Write("new head");
+        lab::CommitTogether({&h, &t});
+    }
+    EXPECT_EQ(Read(table), "new table");
+    EXPECT_EQ(Read(head), "new head");
+    EXPECT_EQ(Names(), (std::set<std::string>{"head.txt", "table.txt"}));
+
+    // The second file of the group cannot be written: the first, already complete, is not put
+    // in place either.
+    if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    {
+        lab::AtomicFileWriter t(table.string()), full("/dev/full");
+        t.Write("lost table");
+        full.Write("lost head");
+        try {
+            lab::CommitTogether({&t, &full});
+            FAIL() << "no failure";
+        } catch (const lab::PlatformError& e) {
+            EXPECT_EQ(e.text(), "Cannot write file \"/dev/full\". No space left on device");
+        }
+    }
+    EXPECT_EQ(Read(table), "new table");
+    EXPECT_EQ(Names(), (std::set<std::string>{"head.txt", "table.txt"}));
 }
 
 // A signal that ends the process while a file is written: the temporary goes, the old file stays.

@@ -192,7 +192,9 @@ SelectionExportResult ExportSelection(const SelectionExportInput& in, const std:
     result.headerPath = std::move(files.header);
     result.dataPath = std::move(files.data);
 
-    // Both files are complete aside before either replaces its old file, the data first.
+    // Both files are complete aside before either replaces its old file; then the header and
+    // the data, under the folder's lock, so that another export into the folder cannot put its
+    // header beside this data.
     lab::AtomicFileWriter data(result.dataPath);
     data.Write(HeaderLine(kSelectionColumns));
     data.Write(kLineEnd);
@@ -200,8 +202,7 @@ SelectionExportResult ExportSelection(const SelectionExportInput& in, const std:
                         [&data](std::string_view text) { data.Write(text); });
     lab::AtomicFileWriter head(result.headerPath);
     head.Write(JoinLines(header));
-    data.Commit();
-    head.Commit();
+    lab::CommitTogether({&head, &data});
     return result;
 }
 

@@ -75,9 +75,12 @@ std::vector<std::string> SelectionHeaderLines(const SelectionExportInput& in, in
 std::vector<std::string> SelectionDataLines(const TTabulka& viewTable, const SelectionContext& context,
                                             int minLength, char decimalSep);
 
-// Writes both files: the data file first and the header file only once the data is written, so
-// a failure leaves neither file changed. Throws lab::PlatformError before anything is written
-// when the header cannot be made (see SelectionHeaderLines).
+// Writes both files: each is written aside in full before either replaces its old file, so a
+// failed write leaves neither changed; then the header file and the data file last replace
+// theirs under a lock on the folder (lab::CommitTogether), so that exports into one folder at
+// the same time never leave the header of one beside the data of another. Throws
+// lab::PlatformError before anything is written when the header cannot be made (see
+// SelectionHeaderLines).
 SelectionExportResult ExportSelection(const SelectionExportInput& in, const std::string& folder);
 
 } // namespace pathscope

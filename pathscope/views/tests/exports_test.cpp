@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <latch>
 #include <limits>
 #include <random>
 #include <sstream>
+#include <thread>
 #include <unistd.h>
 
 namespace pathscope {
@@ -273,6 +275,41 @@ TEST_F(ExportSelectionFiles, UnwritableFolderLeavesNothing) {
     const SelectionExportInput in{track, track, 2, {}, 5, false, false, AllTexts(), '.', {}};
     EXPECT_THROW(ExportSelection(in, (folder_ / "missing").string()), lab::PlatformError);
     EXPECT_TRUE(Names().empty());
+}
+
+TEST_F(ExportSelectionFiles, ConcurrentExportsIntoOneFolderLeaveAHeaderWithItsData) {
+    // Exports k = 1..8 at once, again and again: export k writes k rows and names "run k" as
+    // its source. Whichever export replaced the files last, the header must be the one of the
+    // rows beside it.
+    constexpr int kExports = 8;
+    std::vector<TTabulka> tables;
+    for (int k = 1; k <= kExports; ++k)
+        tables.push_back(Track(std::vector<PointRow>(static_cast<std::size_t>(k), {1, 9, 0})));
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        std::latch start(kExports);
+        std::vector<std::thread> threads;
+        for (int k = 1; k <= kExports; ++k)
+            threads.emplace_back([&, k] {
+                SelectionHeaderTexts texts = AllTexts();
+                texts.Source = "run " + std::to_string(k);
+                const TTabulka& t = tables[static_cast<std::size_t>(k - 1)];
+                const SelectionExportInput in{t, t, 2, {}, 5, false, false, texts, '.', 1};
+                start.arrive_and_wait();
+                try {
+                    ExportSelection(in, folder());
+                } catch (const lab::PlatformError& e) {
+                    ADD_FAILURE() << e.text();
+                }
+            });
+        for (std::thread& t : threads)
+            t.join();
+        const std::string data = ReadFile(folder_ / "Tracks5.TXT");
+        const auto rows = std::count(data.begin(), data.end(), '\n') - 1;
+        const std::string head = ReadFile(folder_ / "Tracks5_HEAD.TXT");
+        EXPECT_EQ(head.substr(0, head.find("\r\n")), "Source\trun " + std::to_string(rows));
+        EXPECT_EQ(Names(), (std::vector<std::string>{"Tracks5.TXT", "Tracks5_HEAD.TXT"}));
+    }
 }
 
 // Many rows, so that the files are formatted in many stretches at once: trajectories of 1 to
