@@ -25,4 +25,19 @@ std::string_view OutputColumnName(int column) {
     return {};
 }
 
+std::string_view ColumnUnit(int column) {
+    // The units of columns 7-18; the deviations 22-33 share those of 7-18.
+    static constexpr std::string_view kQuantityUnits[] = {
+        "",     "µm/t",  "µm/t",  "µm/t", "°",  "nm/t²", // 7 m0, 8-10 velocities, 11 direction, 12 ax
+        "nm/t²", "nm/t²", "nm/t²", "°",   "µm", "µm²"};  // 13-15, 16 direction, 17 dst, 18 curvature
+    if (column == col::Frame) return "frames";
+    if (column == col::XPixel || column == col::YPixel) return "px";
+    if (column == col::X || column == col::Y || column == col::CentreX || column == col::CentreY) return "µm";
+    if (column >= col::M0 && column <= col::Curvature) return kQuantityUnits[column - col::M0];
+    if (column == col::Length) return "points";
+    if (column >= col::FirstError && column <= col::LastError)
+        return kQuantityUnits[column - col::FirstError];
+    return {};
+}
+
 } // namespace pathscope

@@ -13,4 +13,10 @@ extern const std::array<std::string_view, 29> kQuantityLabels;
 // 5-33, plain names for the others; empty beyond the last column.
 std::string_view OutputColumnName(int column);
 
+// The unit of column 0..39 as a figure's axis names it: micrometres ("µm"), micrometres per
+// time unit ("µm/t", t the time between frames of Edit2 / --dt), nanometres per time unit
+// squared ("nm/t²"), degrees, micrometres squared, points, frames, pixels; empty for the
+// columns without one (m0, the shares, the shape measures).
+std::string_view ColumnUnit(int column);
+
 } // namespace pathscope

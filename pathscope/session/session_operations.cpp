@@ -68,6 +68,13 @@ ColumnNameList ColumnNamesOf(const TrackSession& session, TableId id) {
     return names;
 }
 
+std::string AxisCaption(const TrackSession& session, TableId id, int column, const std::string& name) {
+    const bool radius = session.HoldsRadii(id) &&
+                        (column == col::AbsA3D || column == col::FirstError + (col::AbsA3D - col::M0));
+    const std::string_view unit = radius ? std::string_view() : ColumnUnit(column);
+    return unit.empty() ? name : name + " (" + std::string(unit) + ")";
+}
+
 TTabulka SelectedRows(const TrackSession& session) {
     const TTabulka& table = session.ViewTable();
     const SelectionContext c = session.Selection();
@@ -117,7 +124,7 @@ FigureContent HistogramFigureContent(const TrackSession& session, const std::str
     f.histogram = &session.Histogram();
     f.results = session.HistogramState();
     if (withMarker) f.marker = session.SelectedBin();
-    f.xCaption = quantityCaption;
+    f.xCaption = AxisCaption(session, session.Selectors().View, f.results.HistogramColumn, quantityCaption);
     f.yCaption = countCaption;
     return f;
 }
@@ -128,8 +135,8 @@ FigureContent CorrelationFigureContent(const TrackSession& session, int columnX,
     FigureContent f;
     f.correlation = PictureOfCorrelation({session.ViewTable(), columnX, session.CorrYTable(), columnY},
                                          session.Selection(), width, height, title, decimalSep);
-    f.xCaption = xCaption;
-    f.yCaption = yCaption;
+    f.xCaption = AxisCaption(session, session.Selectors().View, columnX, xCaption);
+    f.yCaption = AxisCaption(session, session.Selectors().CorrY, columnY, yCaption);
     return f;
 }
 

@@ -62,6 +62,10 @@ using ColumnNameList = std::array<std::string, kColumnCount>;
 // and 30 while they hold the sedimentation radii ("R", "error of R").
 std::string ColumnName(const TrackSession& session, TableId id, int column);
 ColumnNameList ColumnNamesOf(const TrackSession& session, TableId id);
+// A figure axis' caption: `name` (the quantity as the front calls it) and the unit of `column`
+// of table `id` in brackets, as "abs(v) (µm/t)"; the radii, whose unit follows from the
+// constants typed, and the columns without a unit stand alone.
+std::string AxisCaption(const TrackSession& session, TableId id, int column, const std::string& name);
 
 // ---- Views -----------------------------------------------------------------------------
 TTabulka SelectedRows(const TrackSession& session);
@@ -88,12 +92,12 @@ std::vector<std::string> SummarizeView(TrackSession& session, int column, int sp
 std::string RangeBoundsText(const TrackSession& session, int column, char decimalSep);
 
 // ---- Figures ---------------------------------------------------------------------------
-// The session's histogram under the quantity's and the count's captions, with the picked bin
-// marked or not.
+// The session's histogram under the quantity's caption (with its unit) and the count's, with the
+// picked bin marked or not.
 FigureContent HistogramFigureContent(const TrackSession& session, const std::string& quantityCaption,
                                      const std::string& countCaption, bool withMarker);
 // The correlation of `columnX` of the table in view against `columnY` of the vertical table,
-// as the picture of `width` x `height` pixels shows it.
+// as the picture of `width` x `height` pixels shows it, the captions with their units.
 FigureContent CorrelationFigureContent(const TrackSession& session, int columnX, int columnY, int width,
                                        int height, const std::string& title, const std::string& xCaption,
                                        const std::string& yCaption, char decimalSep);

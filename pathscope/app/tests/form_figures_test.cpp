@@ -142,8 +142,8 @@ void FiguresTest::theHistogramAsShownWithItsCaptions() {
     QCOMPARE(f.h.messages, QStringList());
     const QByteArray svg = Read(out.filePath(QStringLiteral("hist.svg")));
     QVERIFY(svg.contains("<svg"));
-    // The quantity chosen in RadioGroup2 along the bottom, the counts up the side.
-    QVERIFY(svg.contains(">x</text>"));
+    // The quantity chosen in RadioGroup2 with its unit along the bottom, the counts up the side.
+    QVERIFY(svg.contains(QStringLiteral(">x (µm)</text>").toUtf8()));
     QVERIFY(svg.contains(">Count</text>"));
     // One silver bar per bin with a count, in the bars' fill.
     int filled = 0;
@@ -174,8 +174,8 @@ void FiguresTest::theCorrelationPlotAsShown() {
     const QByteArray svg = Read(out.filePath(QStringLiteral("corr.svg")));
     // The shading is the one image; the quantities of RadioGroup2 and RadioGroup3 are the captions.
     QCOMPARE(static_cast<int>(svg.count("<image")), 1);
-    QVERIFY(svg.contains(">x</text>"));
-    QVERIFY(svg.contains(">y</text>"));
+    QVERIFY(svg.contains(QStringLiteral(">x (µm)</text>").toUtf8()));
+    QVERIFY(svg.contains(QStringLiteral(">y (µm)</text>").toUtf8()));
 }
 
 void FiguresTest::theMaskPictureInMicrometres() {

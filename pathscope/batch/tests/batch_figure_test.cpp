@@ -51,7 +51,8 @@ TEST(BatchFigure, EachTypeByItsSuffix) {
          [](const std::string& b) {
              EXPECT_NE(b.find("<svg"), std::string::npos);
              EXPECT_NE(b.find("width=\"120mm\""), std::string::npos);
-             EXPECT_NE(b.find(">x</text>"), std::string::npos);
+             // The quantity with its unit, micrometres for a position.
+             EXPECT_NE(b.find(">x (\xC2\xB5m)</text>"), std::string::npos);
              EXPECT_NE(b.find(">Count</text>"), std::string::npos);
          }},
         {"svg at the asked millimetres", "h.svg", "--histogram 5 3 --figure-size 80,5x60",
@@ -67,8 +68,8 @@ TEST(BatchFigure, EachTypeByItsSuffix) {
              const std::size_t image = b.find("<image");
              EXPECT_NE(image, std::string::npos);
              EXPECT_EQ(b.find("<image", image + 1), std::string::npos);
-             EXPECT_NE(b.find(">x</text>"), std::string::npos);
-             EXPECT_NE(b.find(">y</text>"), std::string::npos);
+             EXPECT_NE(b.find(">x (\xC2\xB5m)</text>"), std::string::npos);
+             EXPECT_NE(b.find(">y (\xC2\xB5m)</text>"), std::string::npos);
          }},
     };
     for (const Case& c : cases) {
