@@ -65,6 +65,7 @@ inline constexpr int LanguageTableEmpty = 87;
 inline constexpr int WouldReplaceTrackFile = 88;
 inline constexpr int PassesBound = 89;            // the smoothing's number of passes above its bound
 inline constexpr int RadialOverTrajectories = 90; // CheckBox9 or CheckBox10 ticked over trajectories
+inline constexpr int MaskUndo = 91;               // ButtonUndo of the mask editor
 } // namespace lang_row
 
 enum class LanguageAction {
@@ -127,6 +128,7 @@ inline constexpr LanguageStep kLanguageSteps[] = {
     {LanguageAction::Text, 57, "FCB4"},
     {LanguageAction::DstItems, lang_row::Dst, "RadioGroup2"},
     {LanguageAction::CopyQuantityLists, -1, "RadioGroup2"},
+    {LanguageAction::Text, lang_row::MaskUndo, "ButtonUndo"},
 };
 
 // The rows of the figures' texts, with the English text shown where the language table has none.
