@@ -9,6 +9,10 @@ namespace {
 
 // A press grabs corners within 100 micrometres.
 constexpr double kGrabDistanceSquared = 10000.0;
+// A press inside a shape grabs one of its own corners only from this close on the screen: a
+// small shape lies wholly within the grab radius of its corners (the default triangle's legs
+// are 200 micrometres), and a click inside it means the shape.
+constexpr int kInsideGrabPixels = 6;
 // Only shapes of a smaller area can be picked by a click inside them.
 constexpr double kLargestPickableArea = 1000000000.0;
 constexpr double kStepMicrometres = 10.0;
@@ -25,14 +29,30 @@ int LastSlot(const TMaska& mask) {
     return std::min(mask.LastShape, kShapeSlots - 1);
 }
 
+// Whether one of points 0..2 of `shape` is exactly `q`.
+bool HasCorner(const MaskShape& shape, MaskPoint q) {
+    for (int k = 0; k < 3; ++k)
+        if (shape.points[static_cast<std::size_t>(k)] == q) return true;
+    return false;
+}
+
 bool SharesCorner(const MaskShape& a, const MaskShape& b) {
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) {
-            const MaskPoint p = a.points[static_cast<std::size_t>(i)],
-                            q = b.points[static_cast<std::size_t>(j)];
-            if (p.x == q.x && p.y == q.y) return true;
-        }
+        if (HasCorner(b, a.points[static_cast<std::size_t>(i)])) return true;
     return false;
+}
+
+// Whether a click at `p` could pick the slot: active, holding p, and not too large.
+bool PickableAt(const TMaska& mask, int slot, MaskPoint p) {
+    return Slot(mask, slot).active && ShapeContains(mask, slot, p.x, p.y) &&
+           ShapeArea(mask, slot) < kLargestPickableArea;
+}
+
+// Whether the mouse pixel (x, y) lies within kInsideGrabPixels of the pixel `q` is drawn at.
+bool NearOnScreen(const MaskPictureFrame& frame, int x, int y, MaskPoint q) {
+    const PixelPoint c = frame.PixelOf(q);
+    const double dx = static_cast<double>(x) - c.x, dy = static_cast<double>(y) - c.y;
+    return dx * dx + dy * dy <= static_cast<double>(kInsideGrabPixels * kInsideGrabPixels);
 }
 
 } // namespace
@@ -171,6 +191,17 @@ bool MaskEditor::MouseDown(MaskSet& masks, TMys& mouse, const MaskPictureFrame& 
     for (int s = 0; s <= last; ++s)
         Slot(mask, s).selected = false;
 
+    // The shapes a click here could pick. A corner of one of them (shared corners included, so
+    // that they stay together) is grabbed only from close by on the screen.
+    std::array<bool, kShapeSlots> under{};
+    for (int s = 0; s <= last; ++s)
+        under[static_cast<std::size_t>(s)] = PickableAt(mask, s, p);
+    const auto cornerOfShapeUnder = [&](MaskPoint q) {
+        for (int s = 0; s <= last; ++s)
+            if (under[static_cast<std::size_t>(s)] && HasCorner(Slot(mask, s), q)) return true;
+        return false;
+    };
+
     bool grabbed = false;
     for (int s = 0; s <= last; ++s) {
         MaskShape& shape = Slot(mask, s);
@@ -178,11 +209,11 @@ bool MaskEditor::MouseDown(MaskSet& masks, TMys& mouse, const MaskPictureFrame& 
         for (int k = 0; k < 3; ++k) {
             const MaskPoint q = shape.points[static_cast<std::size_t>(k)];
             const double dx = p.x - q.x, dy = p.y - q.y;
-            if (dx * dx + dy * dy <= kGrabDistanceSquared) {
-                shape.grabbed[static_cast<std::size_t>(k)] = true;
-                editedShape_ = s;
-                grabbed = true;
-            }
+            if (!(dx * dx + dy * dy <= kGrabDistanceSquared)) continue;
+            if (cornerOfShapeUnder(q) && !NearOnScreen(frame, x, y, q)) continue;
+            shape.grabbed[static_cast<std::size_t>(k)] = true;
+            editedShape_ = s;
+            grabbed = true;
         }
     }
     if (grabbed) return true;
@@ -191,7 +222,7 @@ bool MaskEditor::MouseDown(MaskSet& masks, TMys& mouse, const MaskPictureFrame& 
     int picked = -1;
     double smallest = kLargestPickableArea;
     for (int s = 0; s <= last; ++s) {
-        if (!Slot(mask, s).active || !ShapeContains(mask, s, p.x, p.y)) continue;
+        if (!under[static_cast<std::size_t>(s)]) continue;
         const double area = ShapeArea(mask, s);
         if (area < smallest) {
             smallest = area;

@@ -7,10 +7,13 @@
 //
 // Picking on the picture works in micrometres: a press grabs every corner within 100 um (of
 // any active shape; a drag moves all of them to the mouse, so shared corners stay together).
-// Without a corner in reach it selects the smallest active shape under the mouse and, unless
-// Shift is held, every shape glued to it at an exactly equal corner. The step and rotation
-// buttons act on the selected shapes. Without a scale (see MaskPictureFrame) the mouse does
-// nothing.
+// A press inside a shape the click could pick is different for that shape's own corners (and
+// corners exactly equal to them): they are grabbed only when the press is also within 6
+// pixels of where the corner is drawn, since a small shape lies wholly within 100 um of its
+// corners and a click inside it means the shape. Without a corner grabbed the press selects
+// the smallest active shape under the mouse and, unless Shift is held, every shape glued to
+// it at an exactly equal corner. The step and rotation buttons act on the selected shapes.
+// Without a scale (see MaskPictureFrame) the mouse does nothing.
 
 #include "pathscope/masks/mask_model.h"
 #include "pathscope/masks/mask_picture.h"

@@ -35,6 +35,7 @@ inline constexpr std::int32_t Or = 0, Xor = 1, And = 2;
 struct MaskPoint {
     double x = 0; // micrometres
     double y = 0;
+    friend bool operator==(MaskPoint, MaskPoint) = default;
 };
 
 // One shape slot. The members lie exactly as one 88-byte record of the mask file
@@ -53,6 +54,8 @@ struct MaskShape {
     std::array<bool, 4> grabbed{};
     bool selected = false; // editor state
     std::array<std::uint8_t, 3> reserved2{};
+    // Member by member: a NaN coordinate makes a shape unequal even to itself.
+    friend bool operator==(const MaskShape&, const MaskShape&) = default;
 };
 
 class TMaska {
@@ -60,6 +63,7 @@ class TMaska {
     std::int32_t index = 0; // the mask's own number, 0..15
     std::array<MaskShape, kShapeSlots> shapes{};
     std::int32_t LastShape = -1; // highest slot in use; -1 when none is
+    friend bool operator==(const TMaska&, const TMaska&) = default;
 };
 
 using MaskSet = std::array<TMaska, kMaskCount>;

@@ -71,6 +71,7 @@ inline constexpr int Replaced = 92;
 // Tooltips of the buttons that write files: what each writes, and where.
 inline constexpr int Button4Tip = 93;
 inline constexpr int Button8Tip = 94;
+inline constexpr int MaskUndo = 95;               // ButtonUndo of the mask editor
 } // namespace lang_row
 
 enum class LanguageAction {
@@ -136,6 +137,7 @@ inline constexpr LanguageStep kLanguageSteps[] = {
     {LanguageAction::CopyQuantityLists, -1, "RadioGroup2"},
     {LanguageAction::ToolTip, lang_row::Button4Tip, "Button4"},
     {LanguageAction::ToolTip, lang_row::Button8Tip, "Button8"},
+    {LanguageAction::Text, lang_row::MaskUndo, "ButtonUndo"},
 };
 
 // The rows of the figures' texts, with the English text shown where the language table has none.

@@ -56,6 +56,7 @@ MaskController::MaskController(WindowContext& context, MaskEditorPanel* panel, F
     connect(p, &MaskEditorPanel::PictureMouseUp, this,
             g.Slot([this](int x, int y, Qt::MouseButton b) { PictureMouseUp(x, y, b); }));
     connect(p, &MaskEditorPanel::PictureResized, this, g.Slot([this] { Draw(); }));
+    connect(p, &MaskEditorPanel::UndoClicked, this, g.Slot([this] { Undo(); }));
 }
 
 QString MaskController::MaskFilePath() const {
@@ -71,6 +72,9 @@ void MaskController::CreateAndLoadMasks() {
     MaskLoadResult r;
     c_.session.EditMasks([&](MaskSet& masks) { r = LoadMasks(masks, path); });
     loadedBytes_ = MaskFileBytes(c_.session.Masks());
+    history_.Clear();
+    pressedFrom_.reset();
+    panel_->SetUndoEnabled(false);
     unreadable_.reset();
     const lab::PlatformError failure(r.message, path, 0);
     if (r.state == MaskFileState::Damaged && HoldsData(MaskFilePath())) {
@@ -121,10 +125,32 @@ void MaskController::ShowShape() {
     panel_->ShowShape(editor_.ShowShape(c_.session.Masks(), c_.DecimalSep()));
 }
 
-bool MaskController::Edit(const std::function<bool(MaskSet&)>& edit) {
+bool MaskController::Change(const std::function<bool(MaskSet&)>& edit) {
     bool changed = false;
     c_.session.EditMasks([&](MaskSet& masks) { changed = edit(masks); });
     return changed;
+}
+
+bool MaskController::Edit(const std::function<bool(MaskSet&)>& edit) {
+    MaskUndoStep before = MaskHistory::Before(editor_, c_.session.Masks());
+    const bool changed = Change(edit);
+    KeepForUndo(std::move(before));
+    return changed;
+}
+
+void MaskController::KeepForUndo(MaskUndoStep before) {
+    if (history_.Record(std::move(before), c_.session.Masks())) panel_->SetUndoEnabled(true);
+}
+
+void MaskController::Undo() {
+    // Not in the middle of a drag, which is not yet an edit.
+    if ((pressedFrom_ && MaskEditor::Dragging(c_.mouse)) || history_.Empty()) return;
+    Change([this](MaskSet& m) { return history_.Undo(editor_, m); });
+    panel_->SetUndoEnabled(!history_.Empty());
+    panel_->ChooseMask(editor_.EditedMask());
+    Draw();
+    ShowShape();
+    Edited(true);
 }
 
 void MaskController::Edited(bool changed) {
@@ -219,12 +245,15 @@ void MaskController::TurnClick(double degrees) {
 }
 
 void MaskController::PictureMouseDown(int x, int y, Qt::MouseButton button, bool shift) {
+    MaskUndoStep before = MaskHistory::Before(editor_, c_.session.Masks());
     bool pressed = false;
-    Edit([&](MaskSet& m) {
+    Change([&](MaskSet& m) {
         pressed = editor_.MouseDown(m, c_.mouse, Frame(), x, y, button == Qt::LeftButton, shift);
         return false; // the press only picks: the shapes stay where they are
     });
     if (!pressed) return;
+    // A second button pressed during a drag leaves the drag's start as it was.
+    if (!pressedFrom_) pressedFrom_ = std::move(before);
     dragMoved_ = false;
     ShowShape();
 }
@@ -233,7 +262,7 @@ void MaskController::PictureMouseMove(int x, int y) {
     const MaskPictureFrame frame = Frame();
     if (!MaskEditor::Dragging(c_.mouse) || !frame.HasScale()) return;
     MaskEditor::Drag drag = MaskEditor::Drag::Ignored;
-    Edit([&](MaskSet& m) {
+    Change([&](MaskSet& m) {
         drag = editor_.MouseMove(m, c_.mouse, frame, x, y);
         return drag == MaskEditor::Drag::Moved;
     });
@@ -244,7 +273,7 @@ void MaskController::PictureMouseMove(int x, int y) {
 }
 
 void MaskController::PictureMouseUp(int x, int y, Qt::MouseButton button) {
-    Edit([&](MaskSet& m) {
+    Change([&](MaskSet& m) {
         editor_.MouseUp(m, c_.mouse, x, y, button == Qt::LeftButton);
         return false;
     });
@@ -252,6 +281,11 @@ void MaskController::PictureMouseUp(int x, int y, Qt::MouseButton button) {
     ShowShape();
     const bool moved = dragMoved_;
     dragMoved_ = false;
+    // The drag from the press to here is one edit; a click that only picked is none.
+    if (moved && pressedFrom_) KeepForUndo(std::move(*pressedFrom_));
+    pressedFrom_.reset();
+    // Another button let go while the left one still drags: what follows is an edit of its own.
+    if (MaskEditor::Dragging(c_.mouse)) pressedFrom_ = MaskHistory::Before(editor_, c_.session.Masks());
     Edited(moved);
 }
 

@@ -6,10 +6,16 @@
 // see the edited shapes (the session's revision moves on). When the mask edited is the one
 // criterion 6 uses and the criterion is on, the views are refreshed after each finished edit;
 // during a drag only the outlines follow the mouse.
+//
+// Each finished edit that changed its mask can be undone (ButtonUndo, Ctrl+Z), the last
+// MaskHistory::kDepth of them, newest first; a drag from press to release is one edit. The
+// undo goes through the session as an edit does, and shows the mask and slot of the edit.
+// Undone back to the masks of the start, the masks count as unchanged at the close.
 
 #include "numbers/platform_error.h"
 #include "pathscope/app/window_context.h"
 #include "pathscope/masks/mask_editor.h"
+#include "pathscope/masks/mask_history.h"
 #include "pathscope/masks/mask_picture.h"
 
 #include <QObject>
@@ -51,8 +57,12 @@ class MaskController : public QObject {
     void Draw();
     void ShowShape();
     // Changes the masks through the session; `edit` says whether a shape changed.
+    bool Change(const std::function<bool(MaskSet&)>& edit);
+    // A finished edit: Change, kept for undoing when it changed the mask.
     bool Edit(const std::function<bool(MaskSet&)>& edit);
+    void KeepForUndo(MaskUndoStep before);
     void Edited(bool changed);
+    void Undo();
     void EditorClick();
     void MaskChange(int item);
     void NextShapeClick();
@@ -73,6 +83,9 @@ class MaskController : public QObject {
     // The mask editor's choices of mask and shape.
     MaskEditor editor_;
     bool dragMoved_ = false;
+    MaskHistory history_;
+    // The state a press on the picture started from, until the release.
+    std::optional<MaskUndoStep> pressedFrom_;
     // The file's bytes of the masks as start-up left them: the close writes only a change.
     std::string loadedBytes_;
     // The failure of a mask file that could not be read nor renamed aside: it still stands

@@ -6,6 +6,8 @@
 #include "pathscope/masks/mask_file.h"
 #include "pathscope/masks/ui/mask_editor_panel.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -14,8 +16,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 using namespace pathscope;
 using namespace pathscope::app;
@@ -34,7 +41,7 @@ struct EditorForm : LoadedWindow {
     }
     const TMaska& Mask(int m = 0) const { return w.Session().Masks()[static_cast<std::size_t>(m)]; }
     QWidget* Image4() { return Control<QWidget>(w, "Image4"); }
-    void Click(const char* button) { QTest::mouseClick(Control<QPushButton>(w, button), Qt::LeftButton); }
+    void Click(const char* button) { QTest::mouseClick(Control<QAbstractButton>(w, button), Qt::LeftButton); }
     // Types the three points of the current shape and presses Enter.
     void SetPoints(std::initializer_list<const char*> texts) {
         const char* edits[] = {"Edit13", "Edit14", "Edit15", "Edit16", "Edit17", "Edit18"};
@@ -42,6 +49,20 @@ struct EditorForm : LoadedWindow {
         for (const char* t : texts)
             TypeInto(Control<QLineEdit>(w, edits[i++]), QString::fromLatin1(t));
         PressEnter(Control<QLineEdit>(w, "Edit18"));
+    }
+    // Criterion 6 on, inside mask 0.
+    void SelectInsideMask() {
+        QTest::mouseClick(Control<QPushButton>(w, "Button13"), Qt::LeftButton);
+        // On its box: the caption is shorter than the check box.
+        QCheckBox* fcb6 = Control<QCheckBox>(w, "FCB6");
+        QTest::mouseClick(fcb6, Qt::LeftButton, {}, QPoint(8, fcb6->height() / 2));
+    }
+    QString SelectedTrajectories() { return Control<QLabel>(w, "Label22")->text(); }
+    // A press, a move by `by` and the release, with the left button.
+    void Drag(QPoint from, QPoint by) {
+        QTest::mousePress(Image4(), Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(Image4(), from + by);
+        QTest::mouseRelease(Image4(), Qt::LeftButton, Qt::NoModifier, from + by);
     }
     // The pixel of Image4 a point in micrometres is drawn at.
     QPoint PixelOf(double x, double y) {
@@ -69,6 +90,10 @@ class MasksTest : public QObject {
     void editsReachTheSelectionAtOnce();
     void draggingAShapeMovesItsMask();
     void slotButtonsAndAFullMask();
+    void undoGoesBackBeforeTheLastEdit_data();
+    void undoGoesBackBeforeTheLastEdit();
+    void ctrlZUndoesMaskEditsAndTyping();
+    void coordinatesShowFromTheirStartAfterATurn();
 };
 
 void MasksTest::masksSurviveFromOneRunToTheNext() {
@@ -159,6 +184,7 @@ void MasksTest::aCloseWritesOnlyWhatCannotBeLost_data() {
     QTest::addColumn<QByteArray>("file");    // the mask file at the start
     QTest::addColumn<QByteArray>("earlier"); // an earlier kept copy, "Masky.bit.unreadable"
     QTest::addColumn<bool>("draw");          // "New" in the editor before the close
+    QTest::addColumn<bool>("undone");        // and then undone
     QTest::addColumn<QString>("keptAs");     // where the file is kept aside; empty: it is not
     QTest::addColumn<QByteArray>("after");   // the mask file after the close; null: see active
     QTest::addColumn<int>("active");         // the active shapes of mask 0 it then holds
@@ -169,21 +195,27 @@ void MasksTest::aCloseWritesOnlyWhatCannotBeLost_data() {
     const QString kept = QStringLiteral("Masky.bit.unreadable");
     // Kept aside, the file leaves nothing under its name that the masks could replace.
     QTest::newRow("one byte short, nothing drawn")
-        << oneByteShort << QByteArray() << false << kept << EmptyMaskFile() << 0;
+        << oneByteShort << QByteArray() << false << false << kept << EmptyMaskFile() << 0;
     QTest::newRow("one byte short, a shape drawn")
-        << oneByteShort << QByteArray() << true << kept << QByteArray() << 1;
+        << oneByteShort << QByteArray() << true << false << kept << QByteArray() << 1;
     QTest::newRow("one byte short, an earlier copy kept")
-        << oneByteShort << QByteArray("an earlier run's masks") << false
+        << oneByteShort << QByteArray("an earlier run's masks") << false << false
         << QStringLiteral("Masky.bit.unreadable-2") << EmptyMaskFile() << 0;
     // A file that loaded is written again only with a change: unchanged, it stays byte for byte.
-    QTest::newRow("loaded, nothing drawn") << whole << QByteArray() << false << QString() << whole << 1;
-    QTest::newRow("loaded, a shape drawn") << whole << QByteArray() << true << QString() << QByteArray() << 2;
+    QTest::newRow("loaded, nothing drawn")
+        << whole << QByteArray() << false << false << QString() << whole << 1;
+    QTest::newRow("loaded, a shape drawn")
+        << whole << QByteArray() << true << false << QString() << QByteArray() << 2;
+    // Undone, the masks are the file's again: no change.
+    QTest::newRow("loaded, a shape drawn and undone")
+        << whole << QByteArray() << true << true << QString() << whole << 1;
 }
 
 void MasksTest::aCloseWritesOnlyWhatCannotBeLost() {
     QFETCH(QByteArray, file);
     QFETCH(QByteArray, earlier);
     QFETCH(bool, draw);
+    QFETCH(bool, undone);
     QFETCH(QString, keptAs);
     QFETCH(QByteArray, after);
     QFETCH(int, active);
@@ -204,6 +236,7 @@ void MasksTest::aCloseWritesOnlyWhatCannotBeLost() {
                                                      QStringLiteral("\" and is kept as it was.")),
                      qPrintable(f.h.startupMessages[0]));
         if (draw) f.Click("Button24");
+        if (undone) f.Click("ButtonUndo");
         f.h.Close();
         QCOMPARE(f.h.messages, QStringList());
     }
@@ -243,10 +276,7 @@ void MasksTest::aCloseThatCannotWriteTheMasksGoesOn() {
 void MasksTest::editsReachTheSelectionAtOnce() {
     EditorForm f;
     // Criterion 6 on, inside mask 0, which has no shape: nothing is selected.
-    QTest::mouseClick(Control<QPushButton>(f.w, "Button13"), Qt::LeftButton);
-    // On its box: the caption is shorter than the check box.
-    QCheckBox* fcb6 = Control<QCheckBox>(f.w, "FCB6");
-    QTest::mouseClick(fcb6, Qt::LeftButton, {}, QPoint(8, fcb6->height() / 2));
+    f.SelectInsideMask();
     QCOMPARE(Control<QLabel>(f.w, "Label22")->text(), QStringLiteral("Selected trajectories = 0"));
     const auto revision = f.w.Session().Revision();
     // "New" on the never-used mask: a shape of points (0, 0), which holds every point.
@@ -331,6 +361,158 @@ void MasksTest::slotButtonsAndAFullMask() {
     QTest::mouseClick(Control<QPushButton>(f.w, "Button15"), Qt::LeftButton);
     QVERIFY(Control<MaskEditorPanel>(f.w, "Panel6")->isVisible());
     QCOMPARE(Control<QLabel>(f.w, "Label24")->text(), QStringLiteral("0"));
+}
+
+namespace {
+
+// The edits of the editor, each on the triangle about trajectory 1 that
+// undoGoesBackBeforeTheLastEdit starts with, selected and current in slot 0.
+using EditAction = std::function<void(EditorForm&)>;
+
+EditAction Clicking(const char* control) {
+    return [control](EditorForm& f) { f.Click(control); };
+}
+
+EditAction Dragging(double x, double y, QPoint by) {
+    return [=](EditorForm& f) { f.Drag(f.PixelOf(x, y), by); };
+}
+
+void ChoosingTheNextKind(EditorForm& f) {
+    QTest::keyClick(Control<QComboBox>(f.w, "ComboBox7"), Qt::Key_Down);
+}
+
+// About trajectories 1 and 2.
+void EnteringOtherPoints(EditorForm& f) {
+    f.SetPoints({"800", "1800", "2700", "1800", "800", "4000"});
+}
+
+struct EditCase {
+    const char* name;
+    EditAction edit;
+};
+
+const std::vector<EditCase>& EditCases() {
+    static const std::vector<EditCase> cases = {
+        // A shape of points (0, 0) in slot 1, which holds every point.
+        {"New", Clicking("Button24")},
+        {"> into a new slot", Clicking("Button17")},
+        {"Delete", Clicking("Button18")},
+        {"kind", ChoosingTheNextKind},
+        {"relation", Clicking("RadioGroup4_1")},
+        {"coordinates", EnteringOtherPoints},
+        {"step", Clicking("Button19")},
+        {"+15 degrees", Clicking("Button25")},
+        {"the angle of Edit12", Clicking("Button27")},
+        {"a drag of the shape", Dragging(1000, 2400, {100, 0})},
+        {"a drag of a corner", Dragging(1700, 1800, {30, 40})},
+    };
+    return cases;
+}
+
+} // namespace
+
+void MasksTest::undoGoesBackBeforeTheLastEdit_data() {
+    QTest::addColumn<int>("edit"); // the index into EditCases()
+    for (std::size_t i = 0; i < EditCases().size(); ++i)
+        QTest::newRow(EditCases()[i].name) << static_cast<int>(i);
+}
+
+void MasksTest::undoGoesBackBeforeTheLastEdit() {
+    QFETCH(int, edit);
+    EditorForm f;
+    f.SelectInsideMask();
+    f.Click("Button24");
+    f.SetPoints({"800", "1800", "1700", "1800", "800", "4000"});
+    QTest::mouseClick(f.Image4(), Qt::LeftButton, Qt::NoModifier, f.PixelOf(1000, 2400));
+    QCOMPARE(Control<QGroupBox>(f.w, "GroupBox3")->title(), QStringLiteral("Selected: 1"));
+    QCOMPARE(f.SelectedTrajectories(), QStringLiteral("Selected trajectories = 1"));
+    const auto before = std::make_unique<TMaska>(f.Mask());
+    auto* undo = Control<QPushButton>(f.w, "ButtonUndo");
+
+    EditCases()[static_cast<std::size_t>(edit)].edit(f);
+    QVERIFY(!(f.Mask() == *before));
+    QVERIFY(undo->isEnabled());
+    const auto revision = f.w.Session().Revision();
+    f.Click("ButtonUndo");
+    QVERIFY(f.Mask() == *before);
+    QVERIFY(f.w.Session().Revision() > revision);
+    // The editor shows slot 0 as it was, criterion 6 selects with the mask as it was.
+    QCOMPARE(Control<QGroupBox>(f.w, "GroupBox2")->title(), QStringLiteral("Bod0"));
+    QCOMPARE(Control<QLineEdit>(f.w, "Edit15")->text(), QStringLiteral("1700"));
+    QCOMPARE(Control<QGroupBox>(f.w, "GroupBox3")->title(), QStringLiteral("Selected: 1"));
+    QCOMPARE(f.SelectedTrajectories(), QStringLiteral("Selected trajectories = 1"));
+    // The edits before: "New" and the coordinates.
+    QVERIFY(undo->isEnabled());
+    QCOMPARE(f.h.messages, QStringList());
+}
+
+void MasksTest::ctrlZUndoesMaskEditsAndTyping() {
+    EditorForm f;
+    auto* panel = Control<MaskEditorPanel>(f.w, "Panel6");
+    panel->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(panel));
+    const auto ctrlZ = [&](QWidget* on) {
+        on->setFocus();
+        QTest::keyClick(on, Qt::Key_Z, Qt::ControlModifier);
+    };
+    // Nothing to undo: nothing changes.
+    auto revision = f.w.Session().Revision();
+    ctrlZ(f.Image4());
+    QCOMPARE(f.w.Session().Revision(), revision);
+
+    f.Click("Button24");
+    f.SetPoints({"800", "1800", "1700", "1800", "800", "4000"});
+    // In the edit just entered, Ctrl+Z undoes the coordinates: the points of "New" again.
+    auto* edit13 = Control<QLineEdit>(f.w, "Edit13");
+    ctrlZ(Control<QLineEdit>(f.w, "Edit18"));
+    QCOMPARE(f.Mask().LastShape, 0);
+    QCOMPARE(f.Mask().shapes[0].points[1].x, 0.0);
+    QCOMPARE(edit13->text(), QStringLiteral("0"));
+    // Typing not yet entered is the edit's own to undo; the masks stay.
+    revision = f.w.Session().Revision();
+    edit13->setFocus();
+    QTest::keyClicks(edit13, QStringLiteral("5"));
+    QCOMPARE(edit13->text(), QStringLiteral("50"));
+    ctrlZ(edit13);
+    QCOMPARE(edit13->text(), QStringLiteral("0"));
+    QCOMPARE(f.w.Session().Revision(), revision);
+    QCOMPARE(f.Mask().LastShape, 0);
+
+    // A drag of the shape of points (0, 0), which holds every point; the press on the picture
+    // takes the keyboard.
+    const QPoint from = f.PixelOf(3000, 2500);
+    f.Drag(from, {50, 20});
+    QVERIFY(f.Mask().shapes[0].points[0].x > 0);
+    QCOMPARE(QApplication::focusWidget(), f.Image4());
+    QTest::keyClick(f.Image4(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.Mask().shapes[0].points[0].x, 0.0);
+    QCOMPARE(f.Mask().LastShape, 0);
+    ctrlZ(f.Image4()); // "New"
+    QCOMPARE(f.Mask().LastShape, -1);
+    QVERIFY(!Control<QPushButton>(f.w, "ButtonUndo")->isEnabled());
+    QCOMPARE(f.h.messages, QStringList());
+    // The button's caption in the language of the window.
+    ClickItem(Control<RadioGroup>(f.w, "RadioGroup1"), 0);
+    QCOMPARE(Control<QPushButton>(f.w, "ButtonUndo")->text(), QStringLiteral("Zpět"));
+}
+
+// A turned shape's coordinates have 15 digits; each edit shows its number from the start.
+void MasksTest::coordinatesShowFromTheirStartAfterATurn() {
+    EditorForm f;
+    f.Click("Button24");
+    f.SetPoints({"800", "1800", "1700", "1800", "800", "4000"});
+    QTest::mouseClick(f.Image4(), Qt::LeftButton, Qt::NoModifier, f.PixelOf(1000, 2400));
+    // The cursor left at the end of an edit, as typing leaves it.
+    for (const char* name : {"Edit13", "Edit16"})
+        Control<QLineEdit>(f.w, name)->end(false);
+    f.Click("Button25");
+    for (const char* name : {"Edit13", "Edit14", "Edit15", "Edit16", "Edit17", "Edit18"}) {
+        auto* e = Control<QLineEdit>(f.w, name);
+        QVERIFY2(e->text().size() >= 15, qPrintable(e->text()));
+        QVERIFY2(e->fontMetrics().horizontalAdvance(e->text()) > e->width(), name);
+        QCOMPARE(e->cursorPosition(), 0);
+    }
+    QCOMPARE(f.Mask().shapes[0].points[0].x, Control<QLineEdit>(f.w, "Edit13")->text().toDouble());
 }
 
 QTEST_MAIN(MasksTest)

@@ -79,6 +79,79 @@ TEST_F(MaskEditorTest, APressGrabsEveryCornerInReachOfAnyShape) {
     EXPECT_EQ(Slot(0).points[0].x, 420);
 }
 
+// Two micrometres per pixel: the default triangle (400, 400), (600, 400), (400, 600) is drawn
+// at pixels (200, 200), (300, 200), (200, 300), and 100 um are 50 pixels.
+TEST_F(MaskEditorTest, APressInsideASmallShapeGrabsItsCornerOnlyFromClose) {
+    constexpr MaskPictureFrame frame{600, 600, 1200.0, 1200.0};
+    struct Case {
+        const char* name;
+        int x, y;
+        int grabbed; // the corner of slot 0 grabbed, -1 for none
+        bool selected;
+    };
+    const Case cases[] = {
+        {"inside, 4.2 px from corner 0", 203, 203, 0, false},
+        {"inside, 5.7 px", 204, 204, 0, false},
+        {"inside, 6.1 px", 206, 201, -1, true},
+        {"inside, 20 px (40 um)", 214, 214, -1, true},
+        {"inside, 5 px from corner 1", 296, 203, 1, false},
+        {"inside, 11 px from corner 1", 290, 204, -1, true},
+        {"inside, beyond 100 um of every corner", 240, 240, -1, true},
+        // On the corner the press is on the triangle's edge, which is outside.
+        {"on corner 0", 200, 200, 0, false},
+        {"outside, 5 px", 197, 196, 0, false},
+        {"outside, exactly 100 um", 170, 160, 0, false},
+        {"outside, beyond 100 um", 170, 159, -1, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        *masks_ = CreateMasks();
+        InitShape(Mask(), 0);
+        Triangle3(1, {900, 900}, {1000, 900}, {900, 1000}); // elsewhere: the current shape before
+        editor_.Reset();
+        editor_.NextShape(*masks_);
+        ASSERT_TRUE(editor_.MouseDown(*masks_, mouse_, frame, k.x, k.y, true, false));
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(Slot(0).grabbed[static_cast<std::size_t>(c)], c == k.grabbed) << c;
+        EXPECT_EQ(Slot(0).selected, k.selected);
+        EXPECT_EQ(editor_.EditedShape(), k.grabbed >= 0 || k.selected ? 0 : 1);
+        editor_.MouseUp(*masks_, mouse_, k.x, k.y, true);
+    }
+}
+
+// The corners of the shape under the press are those it has, wherever they come from: a corner
+// it shares stays with it; a corner of another shape the press lies outside of is grabbed
+// from 100 um.
+TEST_F(MaskEditorTest, APressInsideAShapeLeavesItsSharedCornersTogether) {
+    constexpr MaskPictureFrame frame{600, 600, 1200.0, 1200.0};
+    InitShape(Mask(), 0);
+    Triangle3(1, {400, 400}, {300, 400}, {400, 300}); // glued at (400, 400)
+    Triangle3(2, {520, 420}, {570, 420}, {520, 460}); // within slot 0, over 100 um from (400, 400)
+    // Inside slot 0 only, 8 px from the shared corner: both shapes are selected, no corner
+    // moves.
+    Press(202, 208, false, true, frame);
+    for (int s : {0, 1})
+        EXPECT_FALSE(Slot(s).grabbed[0]) << s;
+    EXPECT_TRUE(Slot(0).selected);
+    EXPECT_TRUE(Slot(1).selected);
+    EXPECT_FALSE(Slot(2).selected);
+    EXPECT_EQ(editor_.EditedShape(), 0);
+    editor_.MouseUp(*masks_, mouse_, 202, 208, true);
+    // Inside slot 0 but outside slot 2, 11 px from slot 2's corner (520, 420): slot 2's corners
+    // in reach, not the shape about the press.
+    Press(250, 215, false, true, frame);
+    EXPECT_TRUE(Slot(2).grabbed[0]);
+    EXPECT_FALSE(Slot(0).grabbed[1]);
+    EXPECT_EQ(SelectedCaption(), "Selected: 0");
+    EXPECT_EQ(editor_.EditedShape(), 2);
+    editor_.MouseUp(*masks_, mouse_, 250, 215, true);
+    // A shape too large to be picked by a click inside keeps the 100 um for its corners.
+    Triangle3(3, {-100000, -100000}, {300000, -100000}, {700, 700}); // 2e10 um^2
+    ASSERT_TRUE(ShapeContains(Mask(), 3, 688, 684));
+    Press(344, 342, false, true, frame); // 10 px from (700, 700)
+    EXPECT_TRUE(Slot(3).grabbed[2]);
+}
+
 TEST_F(MaskEditorTest, APressInsideNestedShapesPicksTheSmallest) {
     Triangle3(0, {0, 0}, {900, 0}, {0, 900});
     Triangle3(1, {100, 100}, {500, 100}, {100, 500});

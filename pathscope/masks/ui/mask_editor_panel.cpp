@@ -5,13 +5,17 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace pathscope {
@@ -54,8 +58,16 @@ MaskEditorPanel::MaskEditorPanel(QWidget* parent) : QDockWidget(parent) {
 
     auto* column = new QVBoxLayout;
     column->setSpacing(4);
+    // The mask chooser, and beside it the undo, which may go back to another mask.
+    auto* top = new QHBoxLayout;
+    top->setSpacing(4);
     ComboBox6 = Named(new QComboBox(body), "ComboBox6"); // list only: every item names a mask
-    column->addWidget(ComboBox6);
+    ButtonUndo = Button(body, "ButtonUndo", QStringLiteral("Undo"));
+    ButtonUndo->setToolTip(QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText));
+    ButtonUndo->setEnabled(false);
+    top->addWidget(ComboBox6, 1);
+    top->addWidget(ButtonUndo);
+    column->addLayout(top);
 
     GroupBox2 = Named(new QGroupBox(QStringLiteral("Bod 0"), body), "GroupBox2");
     auto* shape = new QGridLayout(GroupBox2);
@@ -125,6 +137,8 @@ MaskEditorPanel::MaskEditorPanel(QWidget* parent) : QDockWidget(parent) {
     column->addStretch(1);
 
     Image4 = ImageBox::FollowingItsSize(QStringLiteral("Image4"), kPictureStartSize, Qt::white, body);
+    // A click on the picture takes the keyboard into the panel, so that Ctrl+Z undoes a drag.
+    Image4->setFocusPolicy(Qt::ClickFocus);
     row->addLayout(column);
     row->addWidget(Image4, 1);
     setWidget(body);
@@ -139,8 +153,15 @@ void MaskEditorPanel::Connect() {
     connect(Button24, &QPushButton::clicked, this, &MaskEditorPanel::NewClicked);
     connect(ComboBox7, &QComboBox::activated, this, &MaskEditorPanel::KindChosen);
     connect(relationItems_[0]->group(), &QButtonGroup::idClicked, this, &MaskEditorPanel::RelationClicked);
-    for (QLineEdit* e : coordinateEdits_)
+    for (QLineEdit* e : coordinateEdits_) {
         connect(e, &QLineEdit::returnPressed, this, &MaskEditorPanel::CoordinatesEntered);
+        // Entered texts are the shape's now: Ctrl+Z goes on to the mask edit they made.
+        connect(e, &QLineEdit::returnPressed, this, [this] {
+            for (QLineEdit* entered : coordinateEdits_)
+                entered->setModified(false);
+        });
+        e->installEventFilter(this);
+    }
     connect(Button19, &QPushButton::clicked, this, [this] { emit StepClicked(MaskStep::Button19); });
     connect(Button22, &QPushButton::clicked, this, [this] { emit StepClicked(MaskStep::Button22); });
     connect(Button20, &QPushButton::clicked, this, [this] { emit StepClicked(MaskStep::Button20); });
@@ -149,6 +170,12 @@ void MaskEditorPanel::Connect() {
     connect(Button26, &QPushButton::clicked, this, [this] { emit TurnClicked(-15); });
     connect(Button27, &QPushButton::clicked, this, &MaskEditorPanel::TurnByEditClicked);
     connect(Edit12, &QLineEdit::returnPressed, this, &MaskEditorPanel::TurnByEditClicked);
+    connect(ButtonUndo, &QPushButton::clicked, this, &MaskEditorPanel::UndoClicked);
+    auto* undo = new QShortcut(QKeySequence::Undo, this);
+    undo->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(undo, &QShortcut::activated, this, &MaskEditorPanel::UndoClicked);
+    Edit12->installEventFilter(this);
+    connect(Edit12, &QLineEdit::returnPressed, this, [this] { Edit12->setModified(false); });
     connect(Image4, &ImageBox::MouseDown, this, &MaskEditorPanel::PictureMouseDown);
     connect(Image4, &ImageBox::MouseMove, this, &MaskEditorPanel::PictureMouseMove);
     connect(Image4, &ImageBox::MouseUp, this, &MaskEditorPanel::PictureMouseUp);
@@ -194,9 +221,28 @@ void MaskEditorPanel::ShowShape(const ShapeControls& c) {
     Label24->setText(Text(c.Label24));
     ComboBox7->setCurrentIndex(c.ComboBox7);
     SetRelationItem(c.RadioGroup4);
-    for (std::size_t i = 0; i < coordinateEdits_.size(); ++i)
+    for (std::size_t i = 0; i < coordinateEdits_.size(); ++i) {
+        // A turned shape's coordinates have 15 digits, more than an edit shows: from the start,
+        // the sign and the leading digits are in view.
         coordinateEdits_[i]->setText(Text(c.edits[i]));
+        coordinateEdits_[i]->setCursorPosition(0);
+    }
     GroupBox3->setTitle(Text(c.GroupBox3));
+}
+
+void MaskEditorPanel::SetUndoEnabled(bool enabled) {
+    ButtonUndo->setEnabled(enabled);
+}
+
+bool MaskEditorPanel::eventFilter(QObject* watched, QEvent* event) {
+    // An edit claims Ctrl+Z for its own typing; without typing of its own it leaves the key to
+    // the panel's shortcut.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)) {
+        const auto* e = qobject_cast<QLineEdit*>(watched);
+        if (e && !e->isModified()) return true;
+    }
+    return QDockWidget::eventFilter(watched, event);
 }
 
 int MaskEditorPanel::PictureWidth() const {

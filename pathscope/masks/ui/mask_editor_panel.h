@@ -10,6 +10,10 @@
 //
 // The panel remembers the outlines it last painted, so that a drag can take exactly those away
 // (exclusive-or again) before it paints them at their new place.
+//
+// ButtonUndo and Ctrl+Z anywhere in the panel ask for the last mask edit to be undone. In an
+// edit that holds typing not yet entered, Ctrl+Z undoes the typing instead; once the shape is
+// shown anew or Enter takes the texts, the edit hands Ctrl+Z on to the panel.
 
 #include "pathscope/masks/mask_editor.h"
 #include "pathscope/masks/mask_picture.h"
@@ -51,8 +55,11 @@ class MaskEditorPanel : public QDockWidget {
     // ComboBox6's sixteen names; item `chosen` is chosen (-1: none).
     void SetMaskNames(const QStringList& names, int chosen);
     void ChooseMask(int item);
-    // The current shape in GroupBox2 and the number of selected shapes in GroupBox3.
+    // The current shape in GroupBox2 and the number of selected shapes in GroupBox3. The
+    // coordinate edits show their numbers from the first digit on.
     void ShowShape(const ShapeControls& shape);
+    // Whether there is an edit to undo.
+    void SetUndoEnabled(bool enabled);
 
     // The picture's drawing area, pixels.
     int PictureWidth() const;
@@ -80,11 +87,15 @@ class MaskEditorPanel : public QDockWidget {
     void StepClicked(MaskStep step);  // Button19, Button22, Button20, Button21
     void TurnClicked(double degrees); // Button25 (+15), Button26 (-15)
     void TurnByEditClicked();         // Button27, or Enter in Edit12
+    void UndoClicked();               // ButtonUndo, or Ctrl+Z
     void PictureMouseDown(int x, int y, Qt::MouseButton button, bool shift); // Image4
     void PictureMouseMove(int x, int y);
     void PictureMouseUp(int x, int y, Qt::MouseButton button);
     // Image4 has a new size (the panel was resized, docked or undocked) and is blank.
     void PictureResized();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void Connect();
@@ -110,6 +121,7 @@ class MaskEditorPanel : public QDockWidget {
     QPushButton* Button25;
     QLineEdit* Edit12;
     QPushButton* Button27;
+    QPushButton* ButtonUndo;
     ImageBox* Image4;
     std::vector<PixelSegment> shownOutlines_;
 };

@@ -88,8 +88,9 @@ TEST(LanguageRowsRead, AreTheRowsOfTheTableInOrder) {
         EXPECT_EQ(std::count(rows.begin(), rows.end(), unused), 0);
     }
     EXPECT_EQ(rows.front(), 0);
-    EXPECT_EQ(rows.back(), 58);
-    EXPECT_EQ(rows.size(), 59u - 8u);
+    // Rows 0-58, and the captions added after the messages.
+    EXPECT_EQ(rows.back(), lang_row::MaskUndo);
+    EXPECT_EQ(rows.size(), 59u - 8u + 1u);
 }
 
 } // namespace

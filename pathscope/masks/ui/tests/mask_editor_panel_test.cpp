@@ -105,6 +105,7 @@ void MaskEditorPanelTest::controls_data() {
     row("Button26", QStringLiteral("-15°"));
     row("Button25", QStringLiteral("+15°"));
     row("Button27", QStringLiteral("° Otoc!"));
+    row("ButtonUndo", QStringLiteral("Undo"));
     row("Label24", QStringLiteral("0"));
     row("Edit12", QStringLiteral("45"));
     row("Edit13", QString());
@@ -226,6 +227,13 @@ void MaskEditorPanelTest::eachControlEventIsASignal() {
     QTest::mouseClick(Find<QPushButton>("Button27"), Qt::LeftButton);
     QTest::keyClick(Find<QLineEdit>("Edit12"), Qt::Key_Enter);
     QCOMPARE(turnByEdit.count(), 2);
+    // The undo button only while there is an edit to undo.
+    QSignalSpy undo(panel_.get(), &MaskEditorPanel::UndoClicked);
+    QTest::mouseClick(Find<QPushButton>("ButtonUndo"), Qt::LeftButton);
+    QCOMPARE(undo.count(), 0);
+    panel_->SetUndoEnabled(true);
+    QTest::mouseClick(Find<QPushButton>("ButtonUndo"), Qt::LeftButton);
+    QCOMPARE(undo.count(), 1);
 
     QTest::mousePress(Image4(), Qt::LeftButton, Qt::ShiftModifier, QPoint(30, 40));
     QTest::mouseMove(Image4(), QPoint(35, 45));
