@@ -15,6 +15,7 @@
 #include "pathscope/masks/ui/mask_editor_panel.h"
 #include "pathscope/post/ui/smoothing_panel.h"
 #include "pathscope/select/ui/filter_panel.h"
+#include "pathscope/texts/language_steps.h"
 #include "pathscope/view3d/ui/view3d_panel.h"
 #include "pathscope/views/ui/correlation_panel.h"
 
@@ -57,7 +58,8 @@ QDockWidget* Dock(QWidget* parent, const char* name, const QString& title) {
 
 } // namespace
 
-TForm1::TForm1(TForm1Options options, QWidget* parent) : QMainWindow(parent), options_(std::move(options)) {
+TForm1::TForm1(TForm1Options options, QWidget* parent)
+    : QMainWindow(parent), options_(std::move(options)), work_(this, texts_) {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Pathscope"));
     QFont face = font();
@@ -69,6 +71,14 @@ TForm1::TForm1(TForm1Options options, QWidget* parent) : QMainWindow(parent), op
             box.exec();
         };
     }
+    if (!options_.ask) {
+        options_.ask = [this](const QString& question) {
+            QMessageBox box(QMessageBox::Question, QStringLiteral("Pathscope"), question,
+                            QMessageBox::Yes | QMessageBox::No, this);
+            question_ = &box;
+            return box.exec() == QMessageBox::Yes;
+        };
+    }
     if (!options_.chooseFile) {
         options_.chooseFile = [this](const QString& startDir) {
             return QFileDialog::getOpenFileName(this, QString(), startDir);
@@ -77,8 +87,9 @@ TForm1::TForm1(TForm1Options options, QWidget* parent) : QMainWindow(parent), op
     quantityNames_ = QuantityNames();
     guard_.emplace(texts_, options_.showMessage);
     context_.emplace(WindowContext{session_, texts_, *guard_, refresher_, mouse_, state_, this,
-                                   [this](QDockWidget* d) { ShowPanel(d); }});
+                                   [this](QDockWidget* d) { ShowPanel(d); }, work_});
     BuildPanels();
+    work_.SetProgressPanel(settingsPanel_);
     BuildDocks();
     move(187, 24);
     resize(1027, 676);
@@ -89,8 +100,23 @@ TForm1::TForm1(TForm1Options options, QWidget* parent) : QMainWindow(parent), op
 TForm1::~TForm1() = default;
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    // A computation running is stopped first; once it has ended, with the tables as they were,
+    // the window closes the usual way.
+    if (work_.Busy()) {
+        event->ignore();
+        if (closeUnasked_ || options_.ask(texts_.CaptionOrEnglish(texts::lang_row::StopWorkToClose)))
+            work_.CancelThenClose();
+        return;
+    }
     FormClose();
     event->accept();
+}
+
+void TForm1::EndOnSignal() {
+    closeUnasked_ = true;
+    // A question of an earlier close still shown is answered by the signal.
+    if (question_) question_->done(QMessageBox::No);
+    close();
 }
 
 QString TForm1::SettingsPath() const {

@@ -85,7 +85,8 @@ SelectionContext TrackSession::Selection() const noexcept {
 
 void TrackSession::DropDerivedTables() noexcept {
     for (TableId id :
-         {TableId::Smoothed, TableId::SmoothedTrajectory, TableId::Radial, TableId::RadialSmoothed}) {
+         {TableId::Smoothed, TableId::SmoothedTrajectory, TableId::Radial, TableId::RadialSmoothed})
+    {
         tables_[static_cast<std::size_t>(id)] = TTabulka();
         SetHoldsRadii(id, false);
     }

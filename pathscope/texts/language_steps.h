@@ -55,6 +55,8 @@ inline constexpr int FigureSave = 80; // goes on to the choice of the file
 inline constexpr int FigureCancel = 81;
 inline constexpr int NotATextTable = 82;
 inline constexpr int ChangedWhileRead = 83;
+// A long computation running off the window's thread.
+inline constexpr int StopWorkToClose = 84; // the question of a close while one runs
 } // namespace lang_row
 
 enum class LanguageAction {
@@ -130,6 +132,12 @@ inline constexpr FigureText kFigureTexts[] = {
     {lang_row::FigureHeight, "Height"},      {lang_row::FigurePixels, "pixels"},
     {lang_row::FigureMillimetres, "mm"},     {lang_row::FigureSave, "Save…"},
     {lang_row::FigureCancel, "Cancel"},
+};
+
+// The rows of the texts of a long computation, with the English text shown where the language
+// table has none (ButtonCancel reads lang_row::FigureCancel).
+inline constexpr FigureText kWorkTexts[] = {
+    {lang_row::StopWorkToClose, "A computation is still running: stop it and close the window?"},
 };
 
 // Every row of a caption the program reads, ascending, each once (the rows of messages are

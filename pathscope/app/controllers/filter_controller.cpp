@@ -7,18 +7,21 @@
 #include "pathscope/select/ui/filter_panel.h"
 #include "pathscope/session/session_operations.h"
 
+#include <optional>
+
 namespace pathscope::app {
 
-FilterController::FilterController(WindowContext& context, FilterPanel* panel, panels::SettingsPanel* settings)
+FilterController::FilterController(WindowContext& context, FilterPanel* panel,
+                                   panels::SettingsPanel* settings)
     : QObject(panel), c_(context), panel_(panel) {
     const EventGuard& g = c_.guard;
     FilterPanel* p = panel_;
     connect(settings, &panels::SettingsPanel::FilterPanelClicked, this, g.Slot([this] {
-                if (!panel_->isHidden())
-                    panel_->hide();
-                else
-                    c_.showPanel(panel_);
-            }));
+        if (!panel_->isHidden())
+            panel_->hide();
+        else
+            c_.showPanel(panel_);
+    }));
     connect(p, &FilterPanel::CriterionClicked, this, g.Slot([this](int) { CriterionClick(); }));
     connect(p, &FilterPanel::OkClicked, this, g.Slot([this] { OkClick(); }));
     connect(p, &FilterPanel::BinDirectionChosen, this, g.Slot([this] { BinDirectionChange(); }));
@@ -28,10 +31,11 @@ FilterController::FilterController(WindowContext& context, FilterPanel* panel, p
     connect(p, &FilterPanel::UpDownChosen, this, g.Slot([this] { UpDownChange(); }));
     connect(p, &FilterPanel::UpDownEntered, this, g.Slot([this] { UpDownEntered(); }));
     connect(p, &FilterPanel::MaskChosen, this, g.Slot([this] { MaskChange(); }));
-    connect(p, &FilterPanel::StraightLineRadiusEntered, this, g.Slot([this] { StraightLineRadiusEntered(); }));
+    connect(p, &FilterPanel::StraightLineRadiusEntered, this,
+            g.Slot([this] { StraightLineRadiusEntered(); }));
     connect(p, &FilterPanel::StraightLineMinEntered, this, g.Slot([this] {
-                CriterionEditEntered(filter_reads::kStraightLineMin, criterion::StraightLine);
-            }));
+        CriterionEditEntered(filter_reads::kStraightLineMin, criterion::StraightLine);
+    }));
     connect(p, &FilterPanel::DensitySquareEntered, this, g.Slot([this] { DensitySquareEntered(); }));
     connect(p, &FilterPanel::DensityMinEntered, this,
             g.Slot([this] { CriterionEditEntered(filter_reads::kDensityMin, criterion::Density); }));
@@ -44,18 +48,53 @@ void FilterController::Read(std::span<const FilterEditRead> reads) {
     ReadFilterEdits(c_.session, *panel_, reads, c_.DecimalSep());
 }
 
-bool FilterController::RunPixelDensity() {
-    switch (c_.session.ComputePixelDensity(c_.session.Filter().DensitySquare)) {
+FilterController::Measured FilterController::RunMeasures(Measures which) {
+    TrackSession& s = c_.session;
+    const double radius = s.Filter().StraightLineRadius, side = s.Filter().DensitySquare;
+    const int parts = int{which.straightLine} + int{which.density} + int{which.axisRepeat};
+    if (parts == 0) return Measured::Done;
+    const TTabulka& track = s.TrackTable();
+    const TTabulka& trajectories = s.TrajectoryTable();
+    std::optional<MeasureColumns> straightLine, density, axisRepeat;
+    DensityStatus densityStatus = DensityStatus::Done;
+    // In their order: a density that cannot be computed ends the measures after it.
+    if (!c_.work.Run(kPercentSteps, [&](WorkWatch& w) {
+            int part = 0;
+            const auto nextPart = [&] {
+                w.Stage(part * w.Steps() / parts, (part + 1) * w.Steps() / parts);
+                ++part;
+            };
+            if (which.straightLine) {
+                nextPart();
+                straightLine = StraightLineOf(track, trajectories, radius, &w);
+            }
+            if (which.density) {
+                nextPart();
+                MeasureColumns counts;
+                densityStatus = PixelDensityOf(track, side, counts, &w);
+                if (densityStatus != DensityStatus::Done) return;
+                density = std::move(counts);
+            }
+            if (which.axisRepeat) {
+                nextPart();
+                axisRepeat = AxisRepeatOf(track, trajectories, &w);
+            }
+        }))
+        return Measured::Cancelled;
+    if (straightLine) s.TakeMeasure(*straightLine);
+    switch (densityStatus) {
     case DensityStatus::Done:
-        return true;
+        break;
     case DensityStatus::SideNotPositive:
         c_.guard.ShowError(kSquareSideMessage);
-        return false;
+        return Measured::DensityRefused;
     case DensityStatus::TooManySquares:
         c_.guard.ShowError(kTooManySquaresMessage);
-        return false;
+        return Measured::DensityRefused;
     }
-    return false;
+    if (density) s.TakeMeasure(*density);
+    if (axisRepeat) s.TakeMeasure(*axisRepeat);
+    return Measured::Done;
 }
 
 void FilterController::RedrawWhenTicked(int criterion) {
@@ -64,6 +103,7 @@ void FilterController::RedrawWhenTicked(int criterion) {
 
 void FilterController::CriterionClick() {
     TrackSession& s = c_.session;
+    const FilterSettings before = s.Filter();
     Read(filter_reads::kCriterionClick);
     SetBinRangeFilter(s, *panel_, s.SelectedBin());
     const FilterPanelValues values = panel_->Values();
@@ -72,10 +112,20 @@ void FilterController::CriterionClick() {
         f.NNGreater = values.ComboBox4 == 0;
     });
     const FilterSettings& f = s.Filter();
-    if (f.FilterOn[criterion::StraightLine]) s.ComputeStraightLine(f.StraightLineRadius);
-    if (f.FilterOn[criterion::Density] && !RunPixelDensity()) return;
-    if (f.FilterOn[criterion::AxisRepeat]) s.ComputeAxisRepeat();
-    c_.refresher.RedrawAll();
+    switch (RunMeasures({.straightLine = f.FilterOn[criterion::StraightLine],
+                         .density = f.FilterOn[criterion::Density],
+                         .axisRepeat = f.FilterOn[criterion::AxisRepeat]})) {
+    case Measured::Done:
+        c_.refresher.RedrawAll();
+        return;
+    case Measured::DensityRefused:
+        return;
+    case Measured::Cancelled:
+        // The click is undone: no criterion may stand on a measure that was not computed.
+        s.SetFilter(before);
+        panel_->ShowTicks(before.FilterOn);
+        return;
+    }
 }
 
 void FilterController::OkClick() {
@@ -134,8 +184,13 @@ void FilterController::MaskChange() {
 }
 
 void FilterController::StraightLineRadiusEntered() {
+    const FilterSettings before = c_.session.Filter();
     Read(filter_reads::kStraightLine);
-    c_.session.ComputeStraightLine(c_.session.Filter().StraightLineRadius);
+    // Cancelled, the filter keeps the radius the measure was computed with.
+    if (RunMeasures({.straightLine = true}) == Measured::Cancelled) {
+        c_.session.SetFilter(before);
+        return;
+    }
     if (c_.session.Filter().FilterOn[criterion::StraightLine]) c_.refresher.RedrawAll();
 }
 
@@ -145,9 +200,18 @@ void FilterController::CriterionEditEntered(std::span<const FilterEditRead> read
 }
 
 void FilterController::DensitySquareEntered() {
+    const FilterSettings before = c_.session.Filter();
     Read(filter_reads::kDensity);
-    if (!RunPixelDensity()) return;
-    if (c_.session.Filter().FilterOn[criterion::Density]) c_.refresher.RedrawAll();
+    switch (RunMeasures({.density = true})) {
+    case Measured::Done:
+        if (c_.session.Filter().FilterOn[criterion::Density]) c_.refresher.RedrawAll();
+        return;
+    case Measured::DensityRefused:
+        return;
+    case Measured::Cancelled:
+        c_.session.SetFilter(before);
+        return;
+    }
 }
 
 void FilterController::SeeClick() {

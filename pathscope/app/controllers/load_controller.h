@@ -1,13 +1,16 @@
 #pragma once
-// Loading and appending track files (Button1, Button5) with the progress of a load (Panel5), the
-// parameters of the kinematics (Edit1, Edit2, CheckBox2 with Edit5, Edit6: each change
-// recomputes the derived quantities of a loaded file and redraws the views, so that no view
-// shows values of the parameters before) and the trajectory counts (Label21, Label22).
+// Loading and appending track files (Button1, Button5), the parameters of the kinematics (Edit1,
+// Edit2, CheckBox2 with Edit5, Edit6: each change recomputes the derived quantities of a loaded
+// file and redraws the views, so that no view shows values of the parameters before) and the
+// trajectory counts (Label21, Label22). The loads and the derived quantities run off the
+// window's thread with their progress in Panel5; a cancelled one changes no table.
 
 #include "pathscope/app/window_context.h"
 #include "pathscope/core/derived.h"
 
 #include <QObject>
+
+#include <optional>
 
 namespace pathscope {
 class FilterPanel;
@@ -46,9 +49,17 @@ class LoadController : public QObject {
     void FileShown();
 
   private:
+    // A file read, converted (appended) and derived off the window's thread.
+    struct ReadFile {
+        DerivedTracks tracks;
+        double maxM0 = 0; // Edit9, read by a load
+    };
     QString OpenDialogStartDir() const;
     QString ChooseTrackFile();
-    void RunDerived(const DerivedParams& params);
+    // None when cancelled; a failure is thrown.
+    std::optional<ReadFile> RunRead(const QString& file, bool append);
+    // False when cancelled (the tables as they were).
+    bool RunDerived(const DerivedParams& params);
     void ShowFrameRange();
     void KinematicsChanged();
     void TurnAxesClick();
