@@ -129,37 +129,49 @@ bool LoadController::RunDerived(const DerivedParams& params) {
     return true;
 }
 
-std::optional<LoadController::ReadFile> LoadController::RunRead(const QString& file, bool append) {
-    // The file's name as the caption and the summary show it, and the texts of the edits read
-    // after the file: each is converted once the file has been, so that a bad file is reported
-    // before a bad edit, and before the tables change, so that a bad edit leaves the previous
-    // data whole.
+std::optional<double> LoadController::ReadIn(bool append) {
+    const QString file = ChooseTrackFile();
+    if (file.isEmpty()) return std::nullopt;
+
+    MinLengthOffForLoad minLengthOff(c_.session);
+    // The texts of the edits are converted once the file has been, so that a bad file is
+    // reported before a bad edit, and before the tables change, so that a bad edit leaves the
+    // previous data whole.
     const std::string path = LocalPath(file);
-    const std::string name = QDir::toNativeSeparators(file).toStdString();
+    const QString name = QDir::toNativeSeparators(file);
+    const std::string fileName = name.toStdString();
     const panels::KinematicsTexts kinematics = settings_->Kinematics();
     const std::string maxM0Text = filter_->Values().Edit9;
     const char sep = c_.DecimalSep();
     const TTabulka& before = c_.session.TrackTable();
     const SelectionContext selection = c_.session.Selection();
-    ReadFile read;
-    // The bar's ten steps: the file read, converted (a load), seven in the pipeline, the end.
+    std::optional<DerivedTracks> tracks;
+    double maxM0 = 0;
+    // The bar's steps: the file read, converted (a load), seven in the pipeline, the end.
     if (!c_.work.Run(kLoadSteps, [&](WorkWatch& w) {
             TextTable text;
             text.LoadFromFile(path);
             w.Step();
             w.Check();
-            TTabulka table = ReadTrackTable(std::move(text), sep, name, &w);
+            TTabulka table = ReadTrackTable(std::move(text), sep, fileName, &w);
             if (!append) w.Step();
             const DerivedParams params = ParamsOf(kinematics, sep);
-            if (!append) read.maxM0 = lab::StrToFloat(maxM0Text, sep);
+            if (!append) maxM0 = lab::StrToFloat(maxM0Text, sep);
             // Leaves the track table as it was when the shifted trajectory numbers do not fit.
-            if (append) table = AppendedTrackTable(before, table, name);
-            read.tracks = DeriveApart(
+            if (append) table = AppendedTrackTable(before, table, fileName);
+            tracks = DeriveApart(
                 std::move(table), params, selection, [&w] { w.Step(); }, &w);
             w.Step();
         }))
         return std::nullopt;
-    return read;
+    minLengthOff.Finished();
+    c_.session.TakeNewTracks(std::move(*tracks));
+    // The caption and the summary name the file of the data on screen: a rejected file is not
+    // remembered.
+    c_.state.fileName = name;
+    emit TablesReplaced();
+    emit Derived();
+    return maxM0;
 }
 
 void LoadController::ShowTrajectoryCount() {
@@ -181,22 +193,10 @@ void LoadController::ShowFrameRange() {
 }
 
 void LoadController::Load() {
-    const QString file = ChooseTrackFile();
-    if (file.isEmpty()) return;
-
-    MinLengthOffForLoad minLengthOff(c_.session);
-    std::optional<ReadFile> read = RunRead(file, false);
-    if (!read) return;
-    minLengthOff.Finished();
-    c_.session.TakeNewTracks(std::move(read->tracks));
-    // The caption and the summary name the file of the data on screen: a rejected file is not
-    // remembered.
-    c_.state.fileName = QDir::toNativeSeparators(file);
-    emit TablesReplaced();
-    emit Derived();
-
+    const std::optional<double> maxM0 = ReadIn(false);
+    if (!maxM0) return;
     ShowTrajectoryCount();
-    ChangeFilter(c_.session, [&](FilterSettings& f) { f.MaxM0 = read->maxM0; });
+    ChangeFilter(c_.session, [&](FilterSettings& f) { f.MaxM0 = *maxM0; });
     ShowFrameRange();
     emit FileShown();
     ChangeFilter(c_.session, [](FilterSettings& f) { f.FilterOn[criterion::MinLength] = true; });
@@ -204,18 +204,7 @@ void LoadController::Load() {
 }
 
 void LoadController::Append() {
-    const QString file = ChooseTrackFile();
-    if (file.isEmpty()) return;
-
-    MinLengthOffForLoad minLengthOff(c_.session);
-    std::optional<ReadFile> read = RunRead(file, true);
-    if (!read) return;
-    minLengthOff.Finished();
-    c_.session.TakeNewTracks(std::move(read->tracks));
-    c_.state.fileName = QDir::toNativeSeparators(file);
-    emit TablesReplaced();
-    emit Derived();
-
+    if (!ReadIn(true)) return;
     ShowFrameRange();
     ShowTrajectoryCount();
     ChangeFilter(c_.session, [](FilterSettings& f) { f.FilterOn[criterion::MinLength] = true; });
@@ -224,8 +213,7 @@ void LoadController::Append() {
 
 void LoadController::KinematicsChanged() {
     if (!c_.session.FileLoaded()) return;
-    RunDerived(ReadDerivedParams());
-    c_.refresher.RedrawAll();
+    if (RunDerived(ReadDerivedParams())) c_.refresher.RedrawAll();
 }
 
 void LoadController::TurnAxesClick() {

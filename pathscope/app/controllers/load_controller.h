@@ -49,15 +49,13 @@ class LoadController : public QObject {
     void FileShown();
 
   private:
-    // A file read, converted (appended) and derived off the window's thread.
-    struct ReadFile {
-        DerivedTracks tracks;
-        double maxM0 = 0; // Edit9, read by a load
-    };
     QString OpenDialogStartDir() const;
     QString ChooseTrackFile();
-    // None when cancelled; a failure is thrown.
-    std::optional<ReadFile> RunRead(const QString& file, bool append);
+    // The file chosen in the dialog read, converted (appended) and derived off the window's
+    // thread, then put into the session; gives Edit9 as a load reads it (0 for an append).
+    // None when the dialog or the computation was cancelled (the tables as they were); a
+    // failure is thrown.
+    std::optional<double> ReadIn(bool append);
     // False when cancelled (the tables as they were).
     bool RunDerived(const DerivedParams& params);
     void ShowFrameRange();
