@@ -11,17 +11,16 @@
 
 namespace pathscope::app {
 
-FilterController::FilterController(WindowContext& context, FilterPanel* panel,
-                                   panels::SettingsPanel* settings)
+FilterController::FilterController(WindowContext& context, FilterPanel* panel, panels::SettingsPanel* settings)
     : QObject(panel), c_(context), panel_(panel) {
     const EventGuard& g = c_.guard;
     FilterPanel* p = panel_;
     connect(settings, &panels::SettingsPanel::FilterPanelClicked, this, g.Slot([this] {
-        if (!panel_->isHidden())
-            panel_->hide();
-        else
-            c_.showPanel(panel_);
-    }));
+                if (!panel_->isHidden())
+                    panel_->hide();
+                else
+                    c_.showPanel(panel_);
+            }));
     connect(p, &FilterPanel::CriterionClicked, this, g.Slot([this](int) { CriterionClick(); }));
     connect(p, &FilterPanel::OkClicked, this, g.Slot([this] { OkClick(); }));
     connect(p, &FilterPanel::BinDirectionChosen, this, g.Slot([this] { BinDirectionChange(); }));
@@ -31,11 +30,10 @@ FilterController::FilterController(WindowContext& context, FilterPanel* panel,
     connect(p, &FilterPanel::UpDownChosen, this, g.Slot([this] { UpDownChange(); }));
     connect(p, &FilterPanel::UpDownEntered, this, g.Slot([this] { UpDownEntered(); }));
     connect(p, &FilterPanel::MaskChosen, this, g.Slot([this] { MaskChange(); }));
-    connect(p, &FilterPanel::StraightLineRadiusEntered, this,
-            g.Slot([this] { StraightLineRadiusEntered(); }));
+    connect(p, &FilterPanel::StraightLineRadiusEntered, this, g.Slot([this] { StraightLineRadiusEntered(); }));
     connect(p, &FilterPanel::StraightLineMinEntered, this, g.Slot([this] {
-        CriterionEditEntered(filter_reads::kStraightLineMin, criterion::StraightLine);
-    }));
+                CriterionEditEntered(filter_reads::kStraightLineMin, criterion::StraightLine);
+            }));
     connect(p, &FilterPanel::DensitySquareEntered, this, g.Slot([this] { DensitySquareEntered(); }));
     connect(p, &FilterPanel::DensityMinEntered, this,
             g.Slot([this] { CriterionEditEntered(filter_reads::kDensityMin, criterion::Density); }));

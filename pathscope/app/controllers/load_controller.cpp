@@ -175,15 +175,14 @@ std::optional<double> LoadController::ReadIn(bool append) {
 }
 
 void LoadController::ShowTrajectoryCount() {
-    settings_->ShowTrajectoryCount(
-        QString::fromStdString(c_.texts.LangText(texts::lang_row::TrajectoryCount) + " = " +
-                               lab::FormatInt(c_.session.LargestTrajectoryNumber())));
+    settings_->ShowTrajectoryCount(QString::fromStdString(c_.texts.LangText(texts::lang_row::TrajectoryCount) +
+                                                          " = " + lab::FormatInt(c_.session.LargestTrajectoryNumber())));
 }
 
 int LoadController::ShowSelectedCount() {
     const int count = c_.session.CountSelectedTrajectories();
-    settings_->ShowSelectedCount(QString::fromStdString(c_.texts.LangText(texts::lang_row::SelectedCount) +
-                                                        " = " + lab::FormatInt(count)));
+    settings_->ShowSelectedCount(
+        QString::fromStdString(c_.texts.LangText(texts::lang_row::SelectedCount) + " = " + lab::FormatInt(count)));
     return count;
 }
 

@@ -21,11 +21,11 @@ PostController::PostController(WindowContext& context, const Panels& panels)
     : QObject(panels.smoothing), c_(context), p_(panels) {
     const EventGuard& g = c_.guard;
     connect(p_.settings, &panels::SettingsPanel::SmoothingPanelClicked, this, g.Slot([this] {
-        if (p_.smoothing->isHidden())
-            c_.showPanel(p_.smoothing);
-        else
-            p_.smoothing->hide();
-    }));
+                if (p_.smoothing->isHidden())
+                    c_.showPanel(p_.smoothing);
+                else
+                    p_.smoothing->hide();
+            }));
     connect(p_.smoothing, &SmoothingPanel::OkClicked, this, g.Slot([this] { SmoothClick(); }));
     connect(p_.quantity, &panels::QuantityPanel::SmoothedClicked, this,
             g.Slot([this] { ViewBoxClick(static_cast<int>(ViewBox::Smoothed)); }));
