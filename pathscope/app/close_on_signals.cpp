@@ -57,6 +57,7 @@ CloseOnSignals::CloseOnSignals(QObject* parent) : QObject(parent) {
     // The handler must never wait for the reader.
     ::fcntl(sockets_[1], F_SETFL, ::fcntl(sockets_[1], F_GETFL) | O_NONBLOCK);
     notifier_ = new QSocketNotifier(sockets_[0], QSocketNotifier::Read, this);
+    notifier_->setEnabled(false);
     connect(notifier_, &QSocketNotifier::activated, this, &CloseOnSignals::ReadSignals);
     gReceived = 0;
     gWriteEnd = sockets_[1];
@@ -87,6 +88,10 @@ CloseOnSignals::~CloseOnSignals() {
     delete notifier_;
     for (int& fd : sockets_)
         if (fd >= 0) ::close(std::exchange(fd, -1));
+}
+
+void CloseOnSignals::Deliver() {
+    if (notifier_) notifier_->setEnabled(true);
 }
 
 void CloseOnSignals::ReadSignals() {

@@ -3,7 +3,8 @@
 // computation running stopped, the settings and the masks saved) instead of ending mid-stride.
 //
 // A signal handler may do next to nothing: this one writes a byte into a socket pair, and a
-// socket notifier on the other end emits Received() from the event loop. Made before the window,
+// socket notifier on the other end emits Received() from the event loop, once Deliver() has been
+// called (a signal that comes before waits in the socket). Made before the window,
 // so that the handlers the file writer installs with its first file (fileio/atomic_file.h) chain
 // to these: a temporary being written when the signal comes is removed by the writer's handler
 // before this one is told. A signal that comes again after one has been received ends the program
@@ -22,6 +23,10 @@ class CloseOnSignals : public QObject {
   public:
     explicit CloseOnSignals(QObject* parent = nullptr);
     ~CloseOnSignals() override;
+
+    // From now on a signal, also one received before, is emitted as Received() from the event
+    // loop: called once the receiver is connected.
+    void Deliver();
 
   signals:
     void Received(int signal);

@@ -19,6 +19,7 @@
 #include "pathscope/view3d/ui/view3d_panel.h"
 #include "pathscope/views/ui/correlation_panel.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDockWidget>
@@ -75,7 +76,6 @@ TForm1::TForm1(TForm1Options options, QWidget* parent)
         options_.ask = [this](const QString& question) {
             QMessageBox box(QMessageBox::Question, QStringLiteral("Pathscope"), question,
                             QMessageBox::Yes | QMessageBox::No, this);
-            question_ = &box;
             return box.exec() == QMessageBox::Yes;
         };
     }
@@ -114,8 +114,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::EndOnSignal() {
     closeUnasked_ = true;
-    // A question of an earlier close still shown is answered by the signal.
-    if (question_) question_->done(QMessageBox::No);
+    // A dialog still open over the window (a question, a message, the open-file dialog) is
+    // answered no or cancelled: nobody may be there to answer it.
+    while (QWidget* dialog = QApplication::activeModalWidget())
+        if (!dialog->close()) break;
     close();
 }
 

@@ -20,7 +20,6 @@
 #include "pathscope/views/ui/save_figure_dialog.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QTranslator>
@@ -30,7 +29,6 @@
 #include <optional>
 
 class QDockWidget;
-class QMessageBox;
 
 namespace pathscope {
 class CorrelationPanel;
@@ -150,8 +148,6 @@ class TForm1 : public QMainWindow {
     QSet<const QDockWidget*> placedPanels_;
     // The quantity names of the language in force, before columns 15 and 30 are named.
     QStringList quantityNames_;
-    // The question of a close during a computation while it is shown (a message box).
-    QPointer<QMessageBox> question_;
     // A close that stops a computation without asking (a signal).
     bool closeUnasked_ = false;
 };

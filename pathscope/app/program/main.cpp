@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
     pathscope::app::TForm1 window;
     QObject::connect(&closer, &pathscope::app::CloseOnSignals::Received, &window,
                      &pathscope::app::TForm1::EndOnSignal);
+    closer.Deliver();
     window.show();
     return app.exec();
 }

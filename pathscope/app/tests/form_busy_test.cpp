@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -163,6 +164,7 @@ class BusyTest : public QObject {
     void aLongSmoothingCancelledWhileTheWindowAnswers();
     void aCloseDuringAComputation_data();
     void aCloseDuringAComputation();
+    void aSignalAnswersADialogOverTheWindow();
     void aSignalClosesTheProgramAsACloseDoes_data();
     void aSignalClosesTheProgramAsACloseDoes();
 };
@@ -319,6 +321,7 @@ void BusyTest::aCloseDuringAComputation() {
     if (how == QLatin1String("signal")) {
         onSignals = std::make_unique<CloseOnSignals>();
         connect(onSignals.get(), &CloseOnSignals::Received, &w, &TForm1::EndOnSignal);
+        onSignals->Deliver();
     }
     const Tables before(w);
     QFile::remove(SettingsFile());
@@ -358,6 +361,22 @@ void BusyTest::aCloseDuringAComputation() {
         QVERIFY(!QFileInfo::exists(SettingsFile()));
     }
     QCOMPARE(f.h.messages, QStringList());
+}
+
+// A dialog open when the signal comes (here a question; the open-file dialog and the messages
+// alike) is answered no, so that the close does not wait for an answer nobody gives.
+void BusyTest::aSignalAnswersADialogOverTheWindow() {
+    LoadedWindow f;
+    TForm1& w = f.w;
+    QFile::remove(SettingsFile());
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Pathscope"), QStringLiteral("?"),
+                    QMessageBox::Yes | QMessageBox::No, &w);
+    QTimer::singleShot(0, &w, [&] { w.EndOnSignal(); });
+    // Left open, the box is answered yes in the end, so that the fault fails instead of hanging.
+    QTimer::singleShot(20000, &box, [&] { box.done(QMessageBox::Yes); });
+    QCOMPARE(box.exec(), int{QMessageBox::No});
+    QTRY_VERIFY(!w.isVisible());
+    QVERIFY(QFileInfo::exists(SettingsFile()));
 }
 
 void BusyTest::aSignalClosesTheProgramAsACloseDoes_data() {
