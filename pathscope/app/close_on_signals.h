@@ -4,13 +4,13 @@
 //
 // A signal handler may do next to nothing: this one writes a byte into a socket pair, and a
 // socket notifier on the other end emits Received() from the event loop, once Deliver() has been
-// called (a signal that comes before waits in the socket). Made before the window,
-// so that the handlers the file writer installs with its first file (fileio/atomic_file.h) chain
-// to these: a temporary being written when the signal comes is removed by the writer's handler
-// before this one is told. A signal that comes again after one has been received ends the program
-// the usual way (through the handlers found at the start), so a program that cannot close still
-// ends. A signal the program was started to ignore stays ignored. One object at a time; it puts
-// back the handlers it found when it goes.
+// called (a signal that comes before waits in the socket). Made before the window, so that the
+// handlers the file writer installs with its first file (fileio/atomic_file.h) chain to these:
+// a temporary being written when the signal comes is removed by the writer's handler before
+// this one is told, and that file keeps its earlier content. A signal that comes again after one
+// has been received ends the program the usual way (through the handlers found at the start), so
+// a program that cannot close still ends. A signal the program was started to ignore stays
+// ignored. One object at a time; it puts back the handlers it found when it goes.
 
 #include <QObject>
 
