@@ -16,9 +16,11 @@
 #include "pathscope/post/ui/smoothing_panel.h"
 #include "pathscope/select/ui/filter_panel.h"
 #include "pathscope/texts/stored_settings.h"
+#include "pathscope/texts/language_steps.h"
 #include "pathscope/view3d/ui/view3d_panel.h"
 #include "pathscope/views/ui/correlation_panel.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDockWidget>
@@ -59,7 +61,8 @@ QDockWidget* Dock(QWidget* parent, const char* name, const QString& title) {
 
 } // namespace
 
-TForm1::TForm1(TForm1Options options, QWidget* parent) : QMainWindow(parent), options_(std::move(options)) {
+TForm1::TForm1(TForm1Options options, QWidget* parent)
+    : QMainWindow(parent), options_(std::move(options)), work_(this, texts_) {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Pathscope"));
     QFont face = font();
@@ -71,6 +74,13 @@ TForm1::TForm1(TForm1Options options, QWidget* parent) : QMainWindow(parent), op
             box.exec();
         };
     }
+    if (!options_.ask) {
+        options_.ask = [this](const QString& question) {
+            QMessageBox box(QMessageBox::Question, QStringLiteral("Pathscope"), question,
+                            QMessageBox::Yes | QMessageBox::No, this);
+            return box.exec() == QMessageBox::Yes;
+        };
+    }
     if (!options_.chooseFile) {
         options_.chooseFile = [this](const QString& startDir) {
             return QFileDialog::getOpenFileName(this, QString(), startDir);
@@ -80,8 +90,9 @@ TForm1::TForm1(TForm1Options options, QWidget* parent) : QMainWindow(parent), op
     guard_.emplace(texts_, options_.showMessage);
     context_.emplace(WindowContext{session_, texts_, *guard_, refresher_, mouse_, state_, this,
                                    [this](QDockWidget* d) { ShowPanel(d); },
-                                   [this](const QString& text) { statusBar()->showMessage(text); }});
+                                   [this](const QString& text) { statusBar()->showMessage(text); }, work_});
     BuildPanels();
+    work_.SetProgressPanel(settingsPanel_);
     BuildDocks();
     move(187, 24);
     resize(1027, 676);
@@ -92,8 +103,25 @@ TForm1::TForm1(TForm1Options options, QWidget* parent) : QMainWindow(parent), op
 TForm1::~TForm1() = default;
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    // A computation running is stopped first; once it has ended, with the tables as they were,
+    // the window closes the usual way.
+    if (work_.Busy()) {
+        event->ignore();
+        if (closeUnasked_ || options_.ask(texts_.CaptionOrEnglish(texts::lang_row::StopWorkToClose)))
+            work_.CancelThenClose();
+        return;
+    }
     FormClose();
     event->accept();
+}
+
+void TForm1::EndOnSignal() {
+    closeUnasked_ = true;
+    // A dialog still open over the window (a question, a message, the open-file dialog) is
+    // answered no or cancelled: nobody may be there to answer it.
+    while (QWidget* dialog = QApplication::activeModalWidget())
+        if (!dialog->close()) break;
+    close();
 }
 
 QString TForm1::SettingsPath() const {

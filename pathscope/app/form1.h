@@ -11,6 +11,7 @@
 //   panels/               the window's own panels (the left column, the quantity, the
 //                         histogram and the export buttons)
 
+#include "pathscope/app/background_work.h"
 #include "pathscope/app/event_guard.h"
 #include "pathscope/app/refresher.h"
 #include "pathscope/app/window_context.h"
@@ -66,6 +67,9 @@ struct TForm1Options {
     std::function<QString(const QString& startDir)> chooseFile;
     // Shows a message to the user and waits for it to be read. Empty: a message box.
     std::function<void(const QString& text)> showMessage;
+    // Asks the user a question and waits for the answer: true for yes. Empty: a message box
+    // with Yes and No.
+    std::function<bool(const QString& question)> ask;
     // Shows the Save figure dialog and waits for its answer: whether it was accepted (its
     // Choice() then holds the file). Empty: the dialog shown over the window.
     std::function<bool(SaveFigureDialog& dialog)> runFigureDialog;
@@ -85,6 +89,10 @@ class TForm1 : public QMainWindow {
     // remembered).
     const QString& OpenDialogFileName() const noexcept { return state_.fileName; }
     QString SettingsPath() const;
+
+    // SIGINT or SIGTERM: the window closes as a close does, a computation running stopped
+    // without a question.
+    void EndOnSignal();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -120,6 +128,7 @@ class TForm1 : public QMainWindow {
     TMys mouse_;
     std::optional<EventGuard> guard_;
     Refresher refresher_;
+    BackgroundWork work_;
     std::optional<WindowContext> context_;
 
     panels::SettingsPanel* settingsPanel_ = nullptr;
@@ -142,6 +151,8 @@ class TForm1 : public QMainWindow {
     QSet<const QDockWidget*> placedPanels_;
     // The quantity names of the language in force, before columns 15 and 30 are named.
     QStringList quantityNames_;
+    // A close that stops a computation without asking (a signal).
+    bool closeUnasked_ = false;
 };
 
 } // namespace pathscope::app

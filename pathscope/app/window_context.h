@@ -1,8 +1,10 @@
 #pragma once
 // What every controller of the window shares: the session it works on, the window's texts, the
 // one guard of the event handlers, the one refresher, the one mouse-drag state (a drag belongs
-// to one picture at a time) and the few facts of the run that are no part of the session.
+// to one picture at a time), the few facts of the run that are no part of the session and the
+// one runner of long computations.
 
+#include "pathscope/app/background_work.h"
 #include "pathscope/app/event_guard.h"
 #include "pathscope/app/refresher.h"
 #include "pathscope/app/window_texts.h"
@@ -47,6 +49,8 @@ struct WindowContext {
     std::function<void(QDockWidget*)> showPanel;
     // A line in the window's status bar: what was last done (files written, where).
     std::function<void(const QString&)> showStatus;
+    // Runs the long computations off the window's thread.
+    BackgroundWork& work;
 
     char DecimalSep() const { return texts.DecimalSep(); }
     // The window caption: the language table's row 0, a space and the file's name.

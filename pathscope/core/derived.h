@@ -9,6 +9,7 @@
 
 #include "pathscope/core/sentinels.h"
 #include "pathscope/core/track_table.h"
+#include "pathscope/core/work_watch.h"
 
 #include <cmath>
 #include <functional>
@@ -53,10 +54,12 @@ void ComputeErrorColumns(TTabulka& table, const TTabulka& trajTable);
 // Whole pipeline in its fixed order on (track, traj). `stepProgress` is called seven times
 // (the progress bar's steps inside the pipeline); `rowPasses(row)` is the selection test of the
 // track table, used for the maxima (ColumnMax of columns 5, 6 and 2). It is called from several
-// threads at once and must only read.
+// threads at once and must only read. `watch` (may be null) is asked at every trajectory run;
+// a stop leaves the two tables half computed, so a computation that may be stopped runs on
+// tables of its own.
 DerivedMaxima ComputeDerived(TTabulka& track, TTabulka& traj, const DerivedParams& params,
                              const std::function<void()>& stepProgress,
-                             const std::function<bool(int row)>& rowPasses);
+                             const std::function<bool(int row)>& rowPasses, WorkWatch* watch = nullptr);
 
 // Smallest value of `column` over rows 1..last that pass `rowPasses(row)`, starting from 1e9;
 // the predicate is consulted only for rows that would lower the minimum. NaN never counts.

@@ -33,12 +33,13 @@ void MaximaRows(const TTabulka& track, std::size_t from, std::size_t to,
 // cache: positions, velocities and circles, accelerations, dst and length, the run's sums, and
 // from them the shares and error columns, which are final when no other run has the number.
 void ChunkPass(TTabulka& track, const DerivedParams& params, std::size_t from, std::size_t to,
-               const std::function<bool(int row)>& rowPasses, ChunkResult& out) {
+               const std::function<bool(int row)>& rowPasses, ChunkResult& out, WorkWatch* watch) {
     using namespace detail;
     out.numbers.reserve((to - from) / 8 + 1);
     out.sums.reserve((to - from) / 8 + 1);
     std::size_t first = from;
     while (first < to) {
+        CheckWork(watch);
         const long long k = TrajectoryIndex(track.at(first, col::Trajectory));
         const std::size_t end = RunEnd(track, first, to);
         DeriveRunRows(track, params, first, end);
@@ -71,7 +72,7 @@ void DeriveRunRows(TTabulka& t, const DerivedParams& params, std::size_t from, s
 
 DerivedMaxima ComputeDerived(TTabulka& track, TTabulka& traj, const DerivedParams& params,
                              const std::function<void()>& stepProgress,
-                             const std::function<bool(int row)>& rowPasses) {
+                             const std::function<bool(int row)>& rowPasses, WorkWatch* watch) {
     using namespace detail;
     auto step = [&] {
         if (stepProgress) stepProgress();
@@ -85,8 +86,9 @@ DerivedMaxima ComputeDerived(TTabulka& track, TTabulka& traj, const DerivedParam
     // the trajectory table: all of them hold within a run, which lies inside one chunk.
     std::vector<ChunkResult> results(chunkCount);
     ForEachChunk(chunks, [&](std::size_t c, std::size_t a, std::size_t b) {
-        ChunkPass(track, params, a, b, rowPasses, results[c]);
+        ChunkPass(track, params, a, b, rowPasses, results[c], watch);
     });
+    CheckWork(watch);
     step();
     step();
     step();
@@ -100,6 +102,7 @@ DerivedMaxima ComputeDerived(TTabulka& track, TTabulka& traj, const DerivedParam
     const std::size_t trajRows = static_cast<std::size_t>(m) + 1;
     const bool oneRunEach = TrajectoryRowsFromRuns(traj, trajRows, results);
     const std::vector<std::size_t> even = EvenBounds(trajRows, chunkCount);
+    CheckWork(watch);
     step();
 
     DerivedMaxima total{kMaximumStart, kMaximumStart, kMaximumStart};

@@ -107,8 +107,8 @@ using detail::ConvertPlainLine;
 constexpr std::size_t kLinesPerRelease = 32768;
 
 // Converts every line; with `release`, the memory of converted lines is given back as it goes.
-TTabulka ConvertLines(const TextTable& text, TextTable* release, char decimalSep,
-                      const std::string& fileName) {
+TTabulka ConvertLines(const TextTable& text, TextTable* release, char decimalSep, const std::string& fileName,
+                      WorkWatch* watch) {
     const std::size_t lines = text.size();
     if (lines < 2) throw OwnError(OwnMessage::NoDataLine).At(fileName, 0);
 
@@ -133,8 +133,9 @@ TTabulka ConvertLines(const TextTable& text, TextTable* release, char decimalSep
         std::size_t kept = from;
         double largest = 0;
         for (std::size_t i = from; i < to; ++i) {
-            if (release && i - kept >= kLinesPerRelease) {
-                release->Forget(kept, i);
+            if (i - kept >= kLinesPerRelease) {
+                CheckWork(watch);
+                if (release) release->Forget(kept, i);
                 kept = i;
             }
             const std::string_view line = text.Line(i);
@@ -171,12 +172,13 @@ TTabulka ConvertLines(const TextTable& text, TextTable* release, char decimalSep
 
 } // namespace
 
-TTabulka ReadTrackTable(const TextTable& text, char decimalSep, const std::string& fileName) {
-    return ConvertLines(text, nullptr, decimalSep, fileName);
+TTabulka ReadTrackTable(const TextTable& text, char decimalSep, const std::string& fileName,
+                        WorkWatch* watch) {
+    return ConvertLines(text, nullptr, decimalSep, fileName, watch);
 }
 
-TTabulka ReadTrackTable(TextTable&& text, char decimalSep, const std::string& fileName) {
-    TTabulka table = ConvertLines(text, &text, decimalSep, fileName);
+TTabulka ReadTrackTable(TextTable&& text, char decimalSep, const std::string& fileName, WorkWatch* watch) {
+    TTabulka table = ConvertLines(text, &text, decimalSep, fileName, watch);
     text.Clear();
     return table;
 }
@@ -187,35 +189,47 @@ TTabulka LoadTrackFile(const std::string& path, char decimalSep) {
     return ReadTrackTable(std::move(text), decimalSep, path);
 }
 
-void AppendTrackTable(TTabulka& track, const TTabulka& added, const std::string& fileName) {
-    double o0 = 0, o1 = 0, o2 = 0;
+namespace {
+
+// What an append adds to the point index, trajectory number and frame of the added rows.
+struct AppendShift {
+    double index = 0, trajectory = 0, frame = 0;
+};
+
+// The shifts of appending `added` to `track`; throws when the shifted trajectory numbers, or
+// the tables they make, do not fit.
+AppendShift ShiftOfAppend(const TTabulka& track, const TTabulka& added, const std::string& fileName) {
+    AppendShift s;
     if (track.size() > 1) {
-        o0 = o1 = o2 = -HUGE_VAL;
+        s.index = s.trajectory = s.frame = -HUGE_VAL;
         for (std::size_t r = 1; r < track.size(); ++r) {
-            o0 = std::max(o0, track.at(r, col::Index));
-            o1 = std::max(o1, track.at(r, col::Trajectory));
-            o2 = std::max(o2, track.at(r, col::Frame));
+            s.index = std::max(s.index, track.at(r, col::Index));
+            s.trajectory = std::max(s.trajectory, track.at(r, col::Trajectory));
+            s.frame = std::max(s.frame, track.at(r, col::Frame));
         }
     }
     double addedMax = 0;
     for (std::size_t r = 1; r < added.size(); ++r)
         addedMax = std::max(addedMax, added.at(r, col::Trajectory));
-    if (o1 + addedMax > kMaxTrajectoryNumber)
+    if (s.trajectory + addedMax > kMaxTrajectoryNumber)
         throw OwnError(OwnMessage::AppendOverflow,
                        {lab::FormatInt(static_cast<long long>(kMaxTrajectoryNumber))})
             .At(fileName, 0);
-
-    const std::size_t old = track.size();
-    const std::size_t n = added.size();
-    if (n < 2) return;
+    if (added.size() < 2) return s;
     try {
-        EnsureMemoryForRows(old + n - 1, "hold the track table of");
-        EnsureMemoryForTrajectoryTable(o1 + addedMax);
+        EnsureMemoryForRows(track.size() + added.size() - 1, "hold the track table of");
+        EnsureMemoryForTrajectoryTable(s.trajectory + addedMax);
     } catch (const lab::PlatformError& e) {
         throw e.At(fileName, 0);
     }
+    return s;
+}
+
+// `track` followed by the data rows of `added` (at least one), shifted by `s`.
+TTabulka Joined(const TTabulka& track, const TTabulka& added, const AppendShift& s) {
+    const std::size_t old = track.size();
     // A new table whose rows are each written once, by the thread that copies them.
-    TTabulka joined = TTabulka::WithUnsetRows(old + n - 1);
+    TTabulka joined = TTabulka::WithUnsetRows(old + added.size() - 1);
     const std::size_t rows = joined.size();
     const std::size_t threads = detail::PartsFor(rows, kLinesPerThread);
     std::vector<std::size_t> bounds(threads + 1);
@@ -230,12 +244,24 @@ void AppendTrackTable(TTabulka& track, const TTabulka& added, const std::string&
             const std::size_t i = r - old + 1;
             TrackRow& row = joined[r];
             row = added[i];
-            row[col::Index] = o0 + added.at(i, col::Index);
-            row[col::Trajectory] = o1 + added.at(i, col::Trajectory);
-            row[col::Frame] = o2 + added.at(i, col::Frame);
+            row[col::Index] = s.index + added.at(i, col::Index);
+            row[col::Trajectory] = s.trajectory + added.at(i, col::Trajectory);
+            row[col::Frame] = s.frame + added.at(i, col::Frame);
         }
     });
-    track = std::move(joined);
+    return joined;
+}
+
+} // namespace
+
+void AppendTrackTable(TTabulka& track, const TTabulka& added, const std::string& fileName) {
+    const AppendShift s = ShiftOfAppend(track, added, fileName);
+    if (added.size() >= 2) track = Joined(track, added, s);
+}
+
+TTabulka AppendedTrackTable(const TTabulka& track, const TTabulka& added, const std::string& fileName) {
+    const AppendShift s = ShiftOfAppend(track, added, fileName);
+    return added.size() >= 2 ? Joined(track, added, s) : track;
 }
 
 } // namespace pathscope

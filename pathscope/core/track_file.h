@@ -12,6 +12,7 @@
 
 #include "pathscope/core/text_table.h"
 #include "pathscope/core/track_table.h"
+#include "pathscope/core/work_watch.h"
 
 #include <string>
 
@@ -21,11 +22,14 @@ namespace pathscope {
 inline constexpr double kMaxTrajectoryNumber = 10'000'000;
 
 // Rows for every line of `text` (row 0 for the header, all zero). Conversion runs on several
-// threads; the result and the reported error do not depend on their number.
-TTabulka ReadTrackTable(const TextTable& text, char decimalSep, const std::string& fileName);
+// threads; the result and the reported error do not depend on their number. `watch` (may be
+// null) is asked every few ten thousand lines.
+TTabulka ReadTrackTable(const TextTable& text, char decimalSep, const std::string& fileName,
+                        WorkWatch* watch = nullptr);
 // The same for a text read no more afterwards: the memory of its lines is given back while
 // they are converted, so that the file and the table are not held whole at the same time.
-TTabulka ReadTrackTable(TextTable&& text, char decimalSep, const std::string& fileName);
+TTabulka ReadTrackTable(TextTable&& text, char decimalSep, const std::string& fileName,
+                        WorkWatch* watch = nullptr);
 
 // Reads and converts a whole track file.
 TTabulka LoadTrackFile(const std::string& path, char decimalSep);
@@ -36,5 +40,7 @@ TTabulka LoadTrackFile(const std::string& path, char decimalSep);
 // Throws, leaving `track` unchanged, when the shifted trajectory numbers would exceed
 // kMaxTrajectoryNumber.
 void AppendTrackTable(TTabulka& track, const TTabulka& added, const std::string& fileName);
+// The same as a new table, `track` left as it is.
+TTabulka AppendedTrackTable(const TTabulka& track, const TTabulka& added, const std::string& fileName);
 
 } // namespace pathscope

@@ -6,7 +6,15 @@
 
 namespace pathscope {
 
-void ConvertToRadial(const TTabulka& source, TTabulka& target, double x0, double y0, unsigned threads) {
+namespace {
+
+// Rows converted between two looks at the watch.
+constexpr std::size_t kRowsPerCheck = 16384;
+
+} // namespace
+
+void ConvertToRadial(const TTabulka& source, TTabulka& target, double x0, double y0, unsigned threads,
+                     WorkWatch* watch) {
     const std::size_t rows = source.size();
     if (rows == 0) {
         target.clear();
@@ -19,6 +27,7 @@ void ConvertToRadial(const TTabulka& source, TTabulka& target, double x0, double
     detail::ForEachChunk(detail::TrajectoryChunks(source, threads),
                          [&](std::size_t, std::size_t from, std::size_t to) {
                              for (std::size_t i = from; i < to; ++i) {
+                                 if ((i - from) % kRowsPerCheck == 0) CheckWork(watch, i - from, to - from);
                                  const TrackRow& s = source[i];
                                  TrackRow& t = target[i];
                                  t = s;

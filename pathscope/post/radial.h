@@ -12,12 +12,15 @@
 // in the four columns, which fails every comparison of the views.
 
 #include "pathscope/core/track_table.h"
+#include "pathscope/core/work_watch.h"
 
 namespace pathscope {
 
 // `target` := as many rows as `source`; row 0 (the header line) holds zeros, rows 1.. the
 // converted rows. An empty source gives an empty target. `threads` caps the threads used
-// (0: those of the machine); the values do not depend on it.
-void ConvertToRadial(const TTabulka& source, TTabulka& target, double x0, double y0, unsigned threads = 0);
+// (0: those of the machine); the values do not depend on it. `watch` (may be null) is asked
+// every few thousand rows; a stop leaves `target` half converted.
+void ConvertToRadial(const TTabulka& source, TTabulka& target, double x0, double y0, unsigned threads = 0,
+                     WorkWatch* watch = nullptr);
 
 } // namespace pathscope

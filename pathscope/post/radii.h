@@ -15,9 +15,11 @@
 
 #include "pathscope/core/own_message.h"
 #include "pathscope/core/track_table.h"
+#include "pathscope/core/work_watch.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pathscope {
 
@@ -48,5 +50,20 @@ std::string RadiiRefusal(double viscosity, double heliumDensity, double particle
 // do not depend on it.
 void ReplaceA3DByRadius(TTabulka& track, TTabulka& traj, TTabulka& smoothed, TTabulka& smoothedTraj,
                         double viscosity, double heliumDensity, double particleDensity, unsigned threads = 0);
+
+// The same in two halves, so that the tables stay as they are until the radii are complete:
+// RadiiOf computes the columns ReplaceA3DByRadius writes, row by row as whole columns (the
+// values it leaves as they were included), and WriteRadii writes them into the tables they
+// were computed from. `watch` (may be null) is asked every few thousand rows.
+struct RadiiColumns {
+    std::vector<double> track, trackError;                  // columns 15, 30; one value per track row
+    std::vector<double> smoothed, smoothedError;            // the same for the smoothed table
+    std::vector<double> trajectories, smoothedTrajectories; // column 15; one per trajectory row
+};
+RadiiColumns RadiiOf(const TTabulka& track, const TTabulka& traj, const TTabulka& smoothed, double viscosity,
+                     double heliumDensity, double particleDensity, unsigned threads = 0,
+                     WorkWatch* watch = nullptr);
+void WriteRadii(const RadiiColumns& radii, TTabulka& track, TTabulka& traj, TTabulka& smoothed,
+                TTabulka& smoothedTraj);
 
 } // namespace pathscope

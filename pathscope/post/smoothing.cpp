@@ -31,11 +31,15 @@ struct PositionSource {
     const double* Row(std::size_t r) const { return base + r * stride; }
 };
 
+// Rows of a pass between two looks at the watch: a long window makes even one pass long.
+constexpr std::size_t kRowsPerCheck = 4096;
+
 // One pass over rows [from, to) of `source` into `out`; `trajectoryOf` gives column 1 by row.
 void PassRows(PositionSource source, const TTabulka& trajectoryOf, Positions* out, std::size_t half,
-              double length, std::size_t from, std::size_t to) {
+              double length, std::size_t from, std::size_t to, WorkWatch* watch) {
     const std::size_t last = trajectoryOf.size() - 1;
     for (std::size_t j = from; j < to; ++j) {
+        if ((j - from) % kRowsPerCheck == kRowsPerCheck - 1) CheckWork(watch);
         const double t = trajectoryOf.at(j, col::Trajectory);
         Positions& o = out[j];
         const bool inside = j >= half && j + half <= last &&
@@ -96,7 +100,7 @@ std::string SmoothingRefusal(int windowLength, int passes) {
 }
 
 void SmoothTracks(const TTabulka& track, TTabulka& smoothed, TTabulka& smoothedTraj, int windowLength,
-                  int passes, double dt, unsigned threads) {
+                  int passes, double dt, unsigned threads, WorkWatch* watch) {
     if (const auto refusal = SmoothingRefusalMessage(windowLength, passes)) throw OwnError(*refusal);
     const std::size_t rows = track.size();
     if (rows == 0) {
@@ -113,14 +117,18 @@ void SmoothTracks(const TTabulka& track, TTabulka& smoothed, TTabulka& smoothedT
     const PositionSource fromTrack{reinterpret_cast<const double*>(track.data()) + kFirstSmoothed,
                                    kColumnCount};
     ForAllRows(bounds, [&](std::size_t a, std::size_t b) {
-        PassRows(fromTrack, track, current.data(), half, length, a, b);
+        PassRows(fromTrack, track, current.data(), half, length, a, b, watch);
     });
+    // A stop is heard between the passes, before anything is written into the tables.
+    const auto total = static_cast<std::size_t>(passes);
+    CheckWork(watch, 1, total);
     for (int p = 1; p < passes; ++p) {
         const PositionSource fromPass{reinterpret_cast<const double*>(current.data()), kSmoothedCount};
         ForAllRows(bounds, [&](std::size_t a, std::size_t b) {
-            PassRows(fromPass, track, next.data(), half, length, a, b);
+            PassRows(fromPass, track, next.data(), half, length, a, b, watch);
         });
         current.swap(next);
+        CheckWork(watch, static_cast<std::size_t>(p) + 1, total);
     }
 
     // Every value of every row is written below, so a table of the right size is reused as it

@@ -17,6 +17,7 @@
 
 #include "pathscope/core/own_message.h"
 #include "pathscope/core/track_table.h"
+#include "pathscope/core/work_watch.h"
 
 #include <optional>
 #include <string>
@@ -44,9 +45,11 @@ std::string SmoothingRefusal(int windowLength, int passes);
 // Rebuilds `smoothed` (as many rows as `track`) and `smoothedTraj` from `track`. `dt` is the
 // time between frames used by the velocities and accelerations. `threads` caps the threads used
 // (0: those of the machine). Throws lab::PlatformError with the refusal (OwnError), before any
-// table changes, when SmoothingRefusal has one.
+// table changes, when SmoothingRefusal has one. `watch` (may be null) is asked after every pass and
+// before the kinematics, the passes filling its bar; a stop leaves `smoothed` and
+// `smoothedTraj` as they were.
 void SmoothTracks(const TTabulka& track, TTabulka& smoothed, TTabulka& smoothedTraj, int windowLength,
-                  int passes, double dt, unsigned threads = 0);
+                  int passes, double dt, unsigned threads = 0, WorkWatch* watch = nullptr);
 
 // The choice "Nothing": `smoothed` becomes an exact copy of `track` and `smoothedTraj` its
 // trajectory table, so that the smoothed pair equals the unsmoothed pair.

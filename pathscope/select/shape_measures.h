@@ -21,6 +21,9 @@
 
 #include "pathscope/core/own_message.h"
 #include "pathscope/core/track_table.h"
+#include "pathscope/core/work_watch.h"
+
+#include <vector>
 
 namespace pathscope {
 
@@ -45,5 +48,23 @@ inline constexpr double kMaxDensitySquares = 33554432.0;
 // (negative coordinates included), so no count is lost. Column 37 is left untouched unless the
 // result is Done.
 DensityStatus ComputePixelDensity(TTabulka& track, double sideMicrometres);
+
+// The same in two halves, so that the tables stay as they are until a measure is complete: the
+// ...Of functions compute a measure's columns whole (the values it leaves as they were
+// included), WriteMeasure writes them into the tables they were computed from. Runs that go on
+// far (a particle that does not move) make a measure take long: `watch` (may be null) is asked
+// every few dozen starting points.
+struct MeasureColumns {
+    int column = 0;
+    std::vector<double> track;        // one value per track row
+    std::vector<double> trajectories; // one per trajectory row; empty for the density
+};
+MeasureColumns StraightLineOf(const TTabulka& track, const TTabulka& trajectories, double radiusMicrometres,
+                              WorkWatch* watch = nullptr);
+MeasureColumns AxisRepeatOf(const TTabulka& track, const TTabulka& trajectories, WorkWatch* watch = nullptr);
+// `out` is set only when the result is Done.
+DensityStatus PixelDensityOf(const TTabulka& track, double sideMicrometres, MeasureColumns& out,
+                             WorkWatch* watch = nullptr);
+void WriteMeasure(const MeasureColumns& measure, TTabulka& track, TTabulka& trajectories);
 
 } // namespace pathscope

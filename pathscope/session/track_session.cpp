@@ -3,12 +3,37 @@
 #include "pathscope/core/track_file.h"
 
 namespace pathscope {
+namespace {
+
+// The pipeline on (track, traj), its maxima over the rows `selection` passes.
+DerivedMaxima DeriveInto(TTabulka& track, TTabulka& traj, const DerivedParams& params,
+                         const SelectionContext& selection, const std::function<void()>& stepProgress,
+                         WorkWatch* watch) {
+    return ComputeDerived(
+        track, traj, params, stepProgress, [&](int row) { return RowPasses(selection, track, row); }, watch);
+}
+
+} // namespace
+
+DerivedTracks DeriveApart(TTabulka track, const DerivedParams& params, SelectionContext selection,
+                          const std::function<void()>& stepProgress, WorkWatch* watch) {
+    DerivedTracks out;
+    out.track = std::move(track);
+    selection.trackTable = &out.track;
+    out.maxima = DeriveInto(out.track, out.trajectories, params, selection, stepProgress, watch);
+    return out;
+}
 
 TrackSession::TrackSession() : masks_(CreateMasks()) {}
 
 TTabulka& TrackSession::EditTable(TableId id) noexcept {
     Bump();
     return tables_[static_cast<std::size_t>(id)];
+}
+
+void TrackSession::TakeTable(TableId id, TTabulka table, bool holdsRadii) noexcept {
+    EditTable(id) = std::move(table);
+    SetHoldsRadii(id, holdsRadii);
 }
 
 void TrackSession::SetSelectors(TableSelectors s) noexcept {
@@ -86,11 +111,26 @@ void TrackSession::Derive(const DerivedParams& params, const std::function<void(
     // Columns 15 and 30 are computed anew: abs(a)@3D again.
     SetHoldsRadii(TableId::Track, false);
     SetHoldsRadii(TableId::Trajectory, false);
-    const SelectionContext selection = Selection();
-    TTabulka& track = tables_[static_cast<std::size_t>(TableId::Track)];
-    maxima_ =
-        pathscope::ComputeDerived(track, tables_[static_cast<std::size_t>(TableId::Trajectory)], params,
-                                  stepProgress, [&](int row) { return RowPasses(selection, track, row); });
+    maxima_ = DeriveInto(tables_[static_cast<std::size_t>(TableId::Track)],
+                         tables_[static_cast<std::size_t>(TableId::Trajectory)], params, Selection(),
+                         stepProgress, nullptr);
+}
+
+void TrackSession::TakeDerived(DerivedTracks tracks) noexcept {
+    Bump();
+    SetHoldsRadii(TableId::Track, false);
+    SetHoldsRadii(TableId::Trajectory, false);
+    tables_[static_cast<std::size_t>(TableId::Track)] = std::move(tracks.track);
+    tables_[static_cast<std::size_t>(TableId::Trajectory)] = std::move(tracks.trajectories);
+    maxima_ = tracks.maxima;
+}
+
+void TrackSession::TakeNewTracks(DerivedTracks tracks) noexcept {
+    ReplaceTrackTable(std::move(tracks.track));
+    tables_[static_cast<std::size_t>(TableId::Trajectory)] = std::move(tracks.trajectories);
+    SetHoldsRadii(TableId::Track, false);
+    SetHoldsRadii(TableId::Trajectory, false);
+    maxima_ = tracks.maxima;
 }
 
 long long TrackSession::LargestTrajectoryNumber() const noexcept {
@@ -103,20 +143,25 @@ double TrackSession::LargestSelectedFrame() const noexcept {
 }
 
 void TrackSession::ComputeStraightLine(double radiusMicrometres) {
-    Bump();
-    pathscope::ComputeStraightLine(tables_[static_cast<std::size_t>(TableId::Track)],
-                                   tables_[static_cast<std::size_t>(TableId::Trajectory)], radiusMicrometres);
+    TakeMeasure(StraightLineOf(TrackTable(), TrajectoryTable(), radiusMicrometres));
 }
 
 DensityStatus TrackSession::ComputePixelDensity(double sideMicrometres) {
     Bump();
-    return pathscope::ComputePixelDensity(tables_[static_cast<std::size_t>(TableId::Track)], sideMicrometres);
+    MeasureColumns density;
+    const DensityStatus status = PixelDensityOf(TrackTable(), sideMicrometres, density);
+    if (status == DensityStatus::Done) TakeMeasure(density);
+    return status;
 }
 
 void TrackSession::ComputeAxisRepeat() {
+    TakeMeasure(AxisRepeatOf(TrackTable(), TrajectoryTable()));
+}
+
+void TrackSession::TakeMeasure(const MeasureColumns& measure) {
     Bump();
-    pathscope::ComputeAxisRepeat(tables_[static_cast<std::size_t>(TableId::Track)],
-                                 tables_[static_cast<std::size_t>(TableId::Trajectory)]);
+    WriteMeasure(measure, tables_[static_cast<std::size_t>(TableId::Track)],
+                 tables_[static_cast<std::size_t>(TableId::Trajectory)]);
 }
 
 const SelectedValues& TrackSession::Gathered(TableId id, int column) const {

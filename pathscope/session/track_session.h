@@ -14,10 +14,15 @@
 // gather behind. The histogram, its state and SelectedBin are results of a refresh, not inputs,
 // and do not bump the revision.
 //
-// Not thread-safe: one thread (the window's, or the batch's main) drives a session.
+// Not thread-safe: one thread (the window's, or the batch's main) drives a session. A long
+// computation may read it from another thread while that thread waits and changes nothing; it
+// works on tables of its own, and the session takes the result whole when it is complete
+// (TakeDerived, TakeNewTracks, TakeTable, TakeMeasure), so that one stopped half way changes
+// nothing.
 
 #include "pathscope/core/derived.h"
 #include "pathscope/core/track_table.h"
+#include "pathscope/core/work_watch.h"
 #include "pathscope/masks/mask_model.h"
 #include "pathscope/select/filter_settings.h"
 #include "pathscope/select/row_passes.h"
@@ -32,6 +37,20 @@
 #include <string>
 
 namespace pathscope {
+
+// The pipeline's result on a track table of its own (DeriveApart).
+struct DerivedTracks {
+    TTabulka track;
+    TTabulka trajectories;
+    DerivedMaxima maxima;
+};
+
+// The pipeline on `track` with the maxima over the rows that pass `selection`, read with `track`
+// as its track table: what Derive() leaves in a session whose selection is `selection`. Reads
+// nothing but its arguments (and the masks `selection` points to); `stepProgress` (may be
+// empty) is called seven times, `watch` (may be null) is asked along the way.
+DerivedTracks DeriveApart(TTabulka track, const DerivedParams& params, SelectionContext selection,
+                          const std::function<void()>& stepProgress = {}, WorkWatch* watch = nullptr);
 
 class TrackSession {
   public:
@@ -48,6 +67,9 @@ class TrackSession {
     // A table to change in place (smoothing, radial coordinates, radii): the revision is
     // bumped now, so the caller must finish its change before the next view reads.
     TTabulka& EditTable(TableId id) noexcept;
+    // Table `id` replaced by one computed apart (a smoothing, a radial conversion), whose
+    // columns 15 and 30 hold the radii or not.
+    void TakeTable(TableId id, TTabulka table, bool holdsRadii) noexcept;
 
     // ---- Table selectors -------------------------------------------------------------
     const TableSelectors& Selectors() const noexcept { return selectors_; }
@@ -88,6 +110,12 @@ class TrackSession {
     void AppendTrackTable(const TTabulka& added, const std::string& fileName);
     // The pipeline on the track table; `stepProgress` (may be empty) is called seven times.
     void Derive(const DerivedParams& params, const std::function<void()>& stepProgress = {});
+    // The same computed apart (DeriveApart from this session's track table and selection): the
+    // pair and the maxima replace the session's as Derive() would have left them.
+    void TakeDerived(DerivedTracks tracks) noexcept;
+    // A new file computed apart (its table, or the track table with it appended, derived):
+    // ReplaceTrackTable and Derive() in one.
+    void TakeNewTracks(DerivedTracks tracks) noexcept;
     const DerivedMaxima& Maxima() const noexcept { return maxima_; }
     // The trajectory count shown after a load: the largest trajectory number.
     long long LargestTrajectoryNumber() const noexcept;
@@ -98,6 +126,9 @@ class TrackSession {
     void ComputeStraightLine(double radiusMicrometres);
     DensityStatus ComputePixelDensity(double sideMicrometres);
     void ComputeAxisRepeat();
+    // A measure computed apart from the session's tables (StraightLineOf, PixelDensityOf,
+    // AxisRepeatOf on TrackTable() and TrajectoryTable()).
+    void TakeMeasure(const MeasureColumns& measure);
 
     // ---- Post-processing -------------------------------------------------------------
     // The radial tables have been asked for at least once (the 3D view then marks the

@@ -35,6 +35,8 @@ std::string_view BuiltInEnglish(int row) {
         if (t.row == row) return t.english;
     for (const FigureText& t : kFigureTexts)
         if (t.row == row) return t.english;
+    for (const FigureText& t : kWorkTexts)
+        if (t.row == row) return t.english;
     return {};
 }
 

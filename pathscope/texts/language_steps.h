@@ -72,6 +72,8 @@ inline constexpr int Replaced = 92;
 inline constexpr int Button4Tip = 93;
 inline constexpr int Button8Tip = 94;
 inline constexpr int MaskUndo = 95;               // ButtonUndo of the mask editor
+// A long computation running off the window's thread.
+inline constexpr int StopWorkToClose = 96; // the question of a close while one runs
 } // namespace lang_row
 
 enum class LanguageAction {
@@ -151,6 +153,12 @@ inline constexpr FigureText kFigureTexts[] = {
     {lang_row::FigureHeight, "Height"},      {lang_row::FigurePixels, "pixels"},
     {lang_row::FigureMillimetres, "mm"},     {lang_row::FigureSave, "Save…"},
     {lang_row::FigureCancel, "Cancel"},
+};
+
+// The rows of the texts of a long computation, with the English text shown where the language
+// table has none (ButtonCancel reads lang_row::FigureCancel).
+inline constexpr FigureText kWorkTexts[] = {
+    {lang_row::StopWorkToClose, "A computation is still running: stop it and close the window?"},
 };
 
 // Every row of a caption the program reads with the decimal separator put in, ascending, each

@@ -7,6 +7,8 @@
 #include "pathscope/select/ui/filter_panel.h"
 #include "pathscope/session/session_operations.h"
 
+#include <optional>
+
 namespace pathscope::app {
 
 FilterController::FilterController(WindowContext& context, FilterPanel* panel, panels::SettingsPanel* settings)
@@ -44,18 +46,53 @@ void FilterController::Read(std::span<const FilterEditRead> reads) {
     ReadFilterEdits(c_.session, *panel_, reads, c_.DecimalSep());
 }
 
-bool FilterController::RunPixelDensity() {
-    switch (c_.session.ComputePixelDensity(c_.session.Filter().DensitySquare)) {
+FilterController::Measured FilterController::RunMeasures(Measures which) {
+    TrackSession& s = c_.session;
+    const double radius = s.Filter().StraightLineRadius, side = s.Filter().DensitySquare;
+    const int parts = int{which.straightLine} + int{which.density} + int{which.axisRepeat};
+    if (parts == 0) return Measured::Done;
+    const TTabulka& track = s.TrackTable();
+    const TTabulka& trajectories = s.TrajectoryTable();
+    std::optional<MeasureColumns> straightLine, density, axisRepeat;
+    DensityStatus densityStatus = DensityStatus::Done;
+    // In their order: a density that cannot be computed ends the measures after it.
+    if (!c_.work.Run(kPercentSteps, [&](WorkWatch& w) {
+            int part = 0;
+            const auto nextPart = [&] {
+                w.Stage(part * w.Steps() / parts, (part + 1) * w.Steps() / parts);
+                ++part;
+            };
+            if (which.straightLine) {
+                nextPart();
+                straightLine = StraightLineOf(track, trajectories, radius, &w);
+            }
+            if (which.density) {
+                nextPart();
+                MeasureColumns counts;
+                densityStatus = PixelDensityOf(track, side, counts, &w);
+                if (densityStatus != DensityStatus::Done) return;
+                density = std::move(counts);
+            }
+            if (which.axisRepeat) {
+                nextPart();
+                axisRepeat = AxisRepeatOf(track, trajectories, &w);
+            }
+        }))
+        return Measured::Cancelled;
+    if (straightLine) s.TakeMeasure(*straightLine);
+    switch (densityStatus) {
     case DensityStatus::Done:
-        return true;
+        break;
     case DensityStatus::SideNotPositive:
         c_.guard.ShowError(OwnMessage::SquareSide);
-        return false;
+        return Measured::DensityRefused;
     case DensityStatus::TooManySquares:
         c_.guard.ShowError(OwnMessage::TooManySquares);
-        return false;
+        return Measured::DensityRefused;
     }
-    return false;
+    if (density) s.TakeMeasure(*density);
+    if (axisRepeat) s.TakeMeasure(*axisRepeat);
+    return Measured::Done;
 }
 
 void FilterController::RedrawWhenTicked(int criterion) {
@@ -64,6 +101,7 @@ void FilterController::RedrawWhenTicked(int criterion) {
 
 void FilterController::CriterionClick() {
     TrackSession& s = c_.session;
+    const FilterSettings before = s.Filter();
     Read(filter_reads::kCriterionClick);
     SetBinRangeFilter(s, *panel_, s.SelectedBin());
     const FilterPanelValues values = panel_->Values();
@@ -72,10 +110,20 @@ void FilterController::CriterionClick() {
         f.NNGreater = values.ComboBox4 == 0;
     });
     const FilterSettings& f = s.Filter();
-    if (f.FilterOn[criterion::StraightLine]) s.ComputeStraightLine(f.StraightLineRadius);
-    if (f.FilterOn[criterion::Density] && !RunPixelDensity()) return;
-    if (f.FilterOn[criterion::AxisRepeat]) s.ComputeAxisRepeat();
-    c_.refresher.RedrawAll();
+    switch (RunMeasures({.straightLine = f.FilterOn[criterion::StraightLine],
+                         .density = f.FilterOn[criterion::Density],
+                         .axisRepeat = f.FilterOn[criterion::AxisRepeat]})) {
+    case Measured::Done:
+        c_.refresher.RedrawAll();
+        return;
+    case Measured::DensityRefused:
+        return;
+    case Measured::Cancelled:
+        // The click is undone: no criterion may stand on a measure that was not computed.
+        s.SetFilter(before);
+        panel_->ShowTicks(before.FilterOn);
+        return;
+    }
 }
 
 void FilterController::OkClick() {
@@ -134,8 +182,13 @@ void FilterController::MaskChange() {
 }
 
 void FilterController::StraightLineRadiusEntered() {
+    const FilterSettings before = c_.session.Filter();
     Read(filter_reads::kStraightLine);
-    c_.session.ComputeStraightLine(c_.session.Filter().StraightLineRadius);
+    // Cancelled, the filter keeps the radius the measure was computed with.
+    if (RunMeasures({.straightLine = true}) == Measured::Cancelled) {
+        c_.session.SetFilter(before);
+        return;
+    }
     if (c_.session.Filter().FilterOn[criterion::StraightLine]) c_.refresher.RedrawAll();
 }
 
@@ -145,9 +198,18 @@ void FilterController::CriterionEditEntered(std::span<const FilterEditRead> read
 }
 
 void FilterController::DensitySquareEntered() {
+    const FilterSettings before = c_.session.Filter();
     Read(filter_reads::kDensity);
-    if (!RunPixelDensity()) return;
-    if (c_.session.Filter().FilterOn[criterion::Density]) c_.refresher.RedrawAll();
+    switch (RunMeasures({.density = true})) {
+    case Measured::Done:
+        if (c_.session.Filter().FilterOn[criterion::Density]) c_.refresher.RedrawAll();
+        return;
+    case Measured::DensityRefused:
+        return;
+    case Measured::Cancelled:
+        c_.session.SetFilter(before);
+        return;
+    }
 }
 
 void FilterController::SeeClick() {

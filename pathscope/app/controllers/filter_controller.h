@@ -1,6 +1,7 @@
 #pragma once
 // The filter panel (Panel4, opened by Button13): the ten criteria, their edits and choices, and
-// the shape measures the criteria 7-9 need.
+// the shape measures the criteria 7-9 need, computed off the window's thread: a cancelled one
+// changes no table, and the filter stays as it was before the click or the edit that asked for it.
 
 #include "pathscope/app/window_context.h"
 
@@ -25,7 +26,14 @@ class FilterController : public QObject {
 
   private:
     void Read(std::span<const FilterEditRead> reads);
-    bool RunPixelDensity();
+    // The shape measures asked for, in their order, computed off the window's thread and put
+    // into the tables. A density that cannot be computed shows its message; the measures
+    // after it are not computed.
+    struct Measures {
+        bool straightLine = false, density = false, axisRepeat = false;
+    };
+    enum class Measured { Done, DensityRefused, Cancelled };
+    Measured RunMeasures(Measures which);
     void CriterionClick();
     void OkClick();
     void BinDirectionChange();

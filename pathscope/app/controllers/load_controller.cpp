@@ -11,38 +11,29 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 namespace pathscope::app {
 namespace {
 
-// Shows the progress panel for the time of a load with the minimum-length criterion off.
-// A load that does not reach its end leaves the window as it was: the panel hidden, the
-// criterion as before, the file's text dropped.
-class LoadInProgress {
+// The minimum-length criterion off for the time of a load, so that the maxima of the derived
+// quantities take every trajectory; a load that does not reach its end puts it back as it was.
+class MinLengthOffForLoad {
   public:
-    LoadInProgress(panels::SettingsPanel* settings, TrackSession& session, TextTable& dataText)
-        : settings_(settings), session_(session), before_(session.Filter().FilterOn[criterion::MinLength]),
-          dataText_(dataText) {
-        settings_->ShowProgress(true);
+    explicit MinLengthOffForLoad(TrackSession& session)
+        : session_(session), before_(session.Filter().FilterOn[criterion::MinLength]) {
         SetMinLengthOn(false);
-        // Draw the panel now; the user's clicks wait for the end of the load, so that no
-        // handler runs in the middle of it.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    LoadInProgress(const LoadInProgress&) = delete;
-    LoadInProgress& operator=(const LoadInProgress&) = delete;
-    ~LoadInProgress() {
-        if (finished_) return;
-        dataText_.Clear();
-        settings_->ShowProgress(false);
-        SetMinLengthOn(before_);
+    MinLengthOffForLoad(const MinLengthOffForLoad&) = delete;
+    MinLengthOffForLoad& operator=(const MinLengthOffForLoad&) = delete;
+    ~MinLengthOffForLoad() {
+        if (!finished_) SetMinLengthOn(before_);
     }
     void Finished() { finished_ = true; }
 
@@ -51,12 +42,24 @@ class LoadInProgress {
         ChangeFilter(session_, [on](FilterSettings& f) { f.FilterOn[criterion::MinLength] = on; });
     }
 
-    panels::SettingsPanel* settings_;
     TrackSession& session_;
     bool before_;
-    TextTable& dataText_;
     bool finished_ = false;
 };
+
+// The parameters of the kinematics from the texts of their edits.
+DerivedParams ParamsOf(const panels::KinematicsTexts& t, char decimalSep) {
+    const auto number = [decimalSep](const QString& text) {
+        return lab::StrToFloat(text.toStdString(), decimalSep);
+    };
+    DerivedParams p;
+    p.scale = number(t.scale);
+    p.offsetX = number(t.offsetX);
+    p.offsetY = number(t.offsetY);
+    p.dt = number(t.frameInterval);
+    p.turnAxes = t.turnAxes;
+    return p;
+}
 
 std::string LocalPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
@@ -109,19 +112,70 @@ QString LoadController::ChooseTrackFile() {
 }
 
 DerivedParams LoadController::ReadDerivedParams() const {
-    const panels::KinematicsTexts t = settings_->Kinematics();
-    DerivedParams p;
-    p.scale = c_.texts.Number(t.scale);
-    p.offsetX = c_.texts.Number(t.offsetX);
-    p.offsetY = c_.texts.Number(t.offsetY);
-    p.dt = c_.texts.Number(t.frameInterval);
-    p.turnAxes = t.turnAxes;
-    return p;
+    return ParamsOf(settings_->Kinematics(), c_.DecimalSep());
 }
 
-void LoadController::RunDerived(const DerivedParams& params) {
-    c_.session.Derive(params, [this] { settings_->StepProgress(); });
+bool LoadController::RunDerived(const DerivedParams& params) {
+    const TTabulka& track = c_.session.TrackTable();
+    const SelectionContext selection = c_.session.Selection();
+    std::optional<DerivedTracks> tracks;
+    if (!c_.work.Run(kDeriveSteps, [&](WorkWatch& w) {
+            tracks = DeriveApart(
+                track, params, selection, [&w] { w.Step(); }, &w);
+        }))
+        return false;
+    c_.session.TakeDerived(std::move(*tracks));
     emit Derived();
+    return true;
+}
+
+std::optional<double> LoadController::ReadIn(bool append) {
+    const QString file = ChooseTrackFile();
+    if (file.isEmpty()) return std::nullopt;
+
+    MinLengthOffForLoad minLengthOff(c_.session);
+    // The texts of the edits are converted once the file has been, so that a bad file is
+    // reported before a bad edit, and before the tables change, so that a bad edit leaves the
+    // previous data whole.
+    const std::string path = LocalPath(file);
+    const QString name = QDir::toNativeSeparators(file);
+    const std::string fileName = name.toStdString();
+    const panels::KinematicsTexts kinematics = settings_->Kinematics();
+    const std::string maxM0Text = filter_->Values().Edit9;
+    const char sep = c_.DecimalSep();
+    const TTabulka& before = c_.session.TrackTable();
+    const SelectionContext selection = c_.session.Selection();
+    std::optional<DerivedTracks> tracks;
+    double maxM0 = 0;
+    // The bar's steps: the file read, converted (a load), seven in the pipeline, the end.
+    if (!c_.work.Run(kLoadSteps, [&](WorkWatch& w) {
+            TextTable text;
+            text.LoadFromFile(path);
+            w.Step();
+            w.Check();
+            TTabulka table = ReadTrackTable(std::move(text), sep, fileName, &w);
+            if (!append) w.Step();
+            const DerivedParams params = ParamsOf(kinematics, sep);
+            if (!append) maxM0 = lab::StrToFloat(maxM0Text, sep);
+            // Leaves the track table as it was when the shifted trajectory numbers do not fit.
+            if (append) table = AppendedTrackTable(before, table, fileName);
+            tracks = DeriveApart(
+                std::move(table), params, selection, [&w] { w.Step(); }, &w);
+            w.Step();
+        }))
+        return std::nullopt;
+    minLengthOff.Finished();
+    c_.session.TakeNewTracks(std::move(*tracks));
+    // The caption and the summary name the file of the data on screen: a rejected file is not
+    // remembered.
+    c_.state.fileName = name;
+    if (append)
+        c_.state.trackFiles << name;
+    else
+        c_.state.trackFiles = QStringList{name};
+    emit TablesReplaced();
+    emit Derived();
+    return maxM0;
 }
 
 void LoadController::ShowTrajectoryCount() {
@@ -142,82 +196,40 @@ void LoadController::ShowFrameRange() {
 }
 
 void LoadController::Load() {
-    const QString file = ChooseTrackFile();
-    if (file.isEmpty()) return;
-
-    TextTable& data = c_.texts.Tables()[TextTables::DataText];
-    LoadInProgress progress(settings_, c_.session, data);
-    data.LoadFromFile(LocalPath(file));
-    settings_->StepProgress();
-    // The caption and the summary name the file of the data on screen: a rejected file is not
-    // remembered.
-    const QString name = QDir::toNativeSeparators(file);
-    // The file's text is given back as its lines are converted.
-    TTabulka table = ReadTrackTable(std::move(data), c_.DecimalSep(), name.toStdString());
-    // Every parameter is converted before the track table is replaced, so that a bad edit
-    // leaves the previous data whole.
-    const DerivedParams params = ReadDerivedParams();
-    const double maxM0 = lab::StrToFloat(filter_->Values().Edit9, c_.DecimalSep());
-    LoadTracks(c_.session, std::move(table), params, [this] { settings_->StepProgress(); });
-    c_.state.fileName = name;
-    c_.state.trackFiles = QStringList{name};
-    emit TablesReplaced();
-    emit Derived();
-    settings_->StepProgress();
-    settings_->StepProgress();
-    progress.Finished();
-
+    const std::optional<double> maxM0 = ReadIn(false);
+    if (!maxM0) return;
     ShowTrajectoryCount();
-    ChangeFilter(c_.session, [&](FilterSettings& f) { f.MaxM0 = maxM0; });
+    ChangeFilter(c_.session, [&](FilterSettings& f) { f.MaxM0 = *maxM0; });
     ShowFrameRange();
     emit FileShown();
-    data.Clear();
-    settings_->ShowProgress(false);
     ChangeFilter(c_.session, [](FilterSettings& f) { f.FilterOn[criterion::MinLength] = true; });
     c_.refresher.RedrawAll();
 }
 
 void LoadController::Append() {
-    const QString file = ChooseTrackFile();
-    if (file.isEmpty()) return;
-
-    TextTable& data = c_.texts.Tables()[TextTables::DataText];
-    LoadInProgress progress(settings_, c_.session, data);
-    data.Clear();
-    data.LoadFromFile(LocalPath(file));
-    settings_->StepProgress();
-    const QString name = QDir::toNativeSeparators(file);
-    const TTabulka added = ReadTrackTable(std::move(data), c_.DecimalSep(), name.toStdString());
-    const DerivedParams params = ReadDerivedParams();
-    // Leaves the track table as it was when the shifted trajectory numbers do not fit.
-    AppendTracks(c_.session, added, name.toStdString(), params, [this] { settings_->StepProgress(); });
-    c_.state.fileName = name;
-    c_.state.trackFiles << name;
-    emit TablesReplaced();
-    emit Derived();
-    settings_->StepProgress();
-    progress.Finished();
-
+    if (!ReadIn(true)) return;
     ShowFrameRange();
     ShowTrajectoryCount();
-    data.Clear();
     ChangeFilter(c_.session, [](FilterSettings& f) { f.FilterOn[criterion::MinLength] = true; });
-    settings_->ShowProgress(false);
     c_.refresher.RedrawAll();
 }
 
 void LoadController::KinematicsChanged() {
     if (!c_.session.FileLoaded()) return;
-    RunDerived(ReadDerivedParams());
-    c_.refresher.RedrawAll();
+    if (RunDerived(ReadDerivedParams())) c_.refresher.RedrawAll();
 }
 
 void LoadController::TurnAxesClick() {
+    const bool turned = settings_->Kinematics().turnAxes;
     if (c_.session.FileLoaded()) {
-        RunDerived(ReadDerivedParams());
+        if (!RunDerived(ReadDerivedParams())) {
+            // Cancelled: the box shows again what the tables hold.
+            settings_->ShowTurnAxes(!turned);
+            return;
+        }
         c_.refresher.RedrawAll();
     }
-    settings_->SetOffsetsEnabled(settings_->Kinematics().turnAxes);
+    settings_->SetOffsetsEnabled(turned);
 }
 
 } // namespace pathscope::app

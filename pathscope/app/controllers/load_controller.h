@@ -1,13 +1,16 @@
 #pragma once
-// Loading and appending track files (Button1, Button5) with the progress of a load (Panel5), the
-// parameters of the kinematics (Edit1, Edit2, CheckBox2 with Edit5, Edit6: each change
-// recomputes the derived quantities of a loaded file and redraws the views, so that no view
-// shows values of the parameters before) and the trajectory counts (Label21, Label22).
+// Loading and appending track files (Button1, Button5), the parameters of the kinematics (Edit1,
+// Edit2, CheckBox2 with Edit5, Edit6: each change recomputes the derived quantities of a loaded
+// file and redraws the views, so that no view shows values of the parameters before) and the
+// trajectory counts (Label21, Label22). The loads and the derived quantities run off the
+// window's thread with their progress in Panel5; a cancelled one changes no table.
 
 #include "pathscope/app/window_context.h"
 #include "pathscope/core/derived.h"
 
 #include <QObject>
+
+#include <optional>
 
 namespace pathscope {
 class FilterPanel;
@@ -48,7 +51,13 @@ class LoadController : public QObject {
   private:
     QString OpenDialogStartDir() const;
     QString ChooseTrackFile();
-    void RunDerived(const DerivedParams& params);
+    // The file chosen in the dialog read, converted (appended) and derived off the window's
+    // thread, then put into the session; gives Edit9 as a load reads it (0 for an append).
+    // None when the dialog or the computation was cancelled (the tables as they were); a
+    // failure is thrown.
+    std::optional<double> ReadIn(bool append);
+    // False when cancelled (the tables as they were).
+    bool RunDerived(const DerivedParams& params);
     void ShowFrameRange();
     void KinematicsChanged();
     void TurnAxesClick();

@@ -8,6 +8,8 @@
 #include "pathscope/session/session_operations.h"
 #include "pathscope/views/ui/correlation_panel.h"
 
+#include <optional>
+
 namespace pathscope::app {
 
 PostController::PostController(WindowContext& context, const Panels& panels)
@@ -56,12 +58,19 @@ void PostController::ResetBoxes() {
 void PostController::SmoothClick() {
     const SmoothingSettings values = p_.smoothing->Values();
     // The panel stays open when an edit holds no usable number.
+    SmoothingRequest request;
+    double dt = 0;
     if (values.Method == kSmoothingKolmogorovZurbenko) {
-        const SmoothingRequest request = ReadSmoothingRequest(values);
-        ApplySmoothing(c_.session, values.Method, request, c_.texts.Number(p_.settings->Kinematics().frameInterval));
-    } else {
-        ApplySmoothing(c_.session, values.Method, {}, 0);
+        request = ReadSmoothingRequest(values);
+        dt = c_.texts.Number(p_.settings->Kinematics().frameInterval);
     }
+    std::optional<SmoothedPair> pair;
+    // Cancelled, the panel stays open and the tables as they were.
+    if (!c_.work.Run(kPercentSteps, [&](WorkWatch& w) {
+            pair = SmoothApart(c_.session, values.Method, request, dt, 0, &w);
+        }))
+        return;
+    if (pair) TakeSmoothed(c_.session, std::move(*pair));
     // The views keep what they show until their next refresh.
     p_.smoothing->hide();
     p_.quantity->EnableSmoothed();
@@ -91,7 +100,10 @@ void PostController::RadialClick() {
     p_.correlation->SetRadialYEnabled(true);
     const double x0 = c_.texts.Number(p_.radial->CentreXText());
     const double y0 = c_.texts.Number(p_.radial->CentreYText());
-    MakeRadialTables(c_.session, x0, y0);
+    std::optional<RadialPair> pair;
+    if (!c_.work.Run(kPercentSteps, [&](WorkWatch& w) { pair = RadialApart(c_.session, x0, y0, 0, &w); }))
+        return;
+    TakeRadial(c_.session, std::move(*pair));
 }
 
 void PostController::RadiiClick() {
@@ -99,7 +111,12 @@ void PostController::RadiiClick() {
     const double viscosity = c_.texts.Number(t.viscosity);
     const double heliumDensity = c_.texts.Number(t.heliumDensity);
     const double particleDensity = c_.texts.Number(t.particleDensity);
-    ReplaceA3DByRadius(c_.session, viscosity, heliumDensity, particleDensity);
+    std::optional<RadiiColumns> radii;
+    if (!c_.work.Run(kPercentSteps, [&](WorkWatch& w) {
+            radii = RadiiApart(c_.session, viscosity, heliumDensity, particleDensity, &w);
+        }))
+        return;
+    TakeRadii(c_.session, *radii);
     c_.refresher.RedrawAll();
 }
 

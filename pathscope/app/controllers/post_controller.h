@@ -2,7 +2,8 @@
 // Post-processing: the smoothing panel (Panel7, opened by Button7), the radial coordinates
 // (Panel9), the radii of sedimenting particles (GroupBox1) and the check boxes that put the
 // smoothed and radial tables into the views (CheckBox7 and CheckBox9 beside the quantity,
-// CheckBox8 and CheckBox10 on the correlation panel).
+// CheckBox8 and CheckBox10 on the correlation panel). The smoothing, the radial tables and the
+// radii run off the window's thread; a cancelled one changes no table.
 
 #include "pathscope/app/window_context.h"
 #include "pathscope/session/session_operations.h"

@@ -58,7 +58,9 @@ SettingsPanel::SettingsPanel(QWidget* radialPanel, QWidget* radiiBox, QWidget* p
     ProgressBar1 = Named(new QProgressBar(Panel5), "ProgressBar1");
     ProgressBar1->setRange(0, 10);
     ProgressBar1->setValue(0);
-    progressLine->addWidget(ProgressBar1);
+    progressLine->addWidget(ProgressBar1, 1);
+    ButtonCancel = Button(Panel5, "ButtonCancel", QStringLiteral("Cancel"));
+    progressLine->addWidget(ButtonCancel);
     KeepPlace(Panel5);
     Panel5->hide();
     grid->addWidget(Panel5, row++, 0, 1, 2);
@@ -105,6 +107,7 @@ SettingsPanel::SettingsPanel(QWidget* radialPanel, QWidget* radiiBox, QWidget* p
     connect(Button11, &QPushButton::clicked, this, &SettingsPanel::CorrelationPanelClicked);
     connect(Button15, &QPushButton::clicked, this, &SettingsPanel::MaskEditorClicked);
     connect(Button7, &QPushButton::clicked, this, &SettingsPanel::SmoothingPanelClicked);
+    connect(ButtonCancel, &QPushButton::clicked, this, &SettingsPanel::CancelClicked);
 }
 
 KinematicsTexts SettingsPanel::Kinematics() const {
@@ -140,15 +143,31 @@ void SettingsPanel::SetOffsetsEnabled(bool enabled) {
     Edit6->setEnabled(enabled);
 }
 
-void SettingsPanel::ShowProgress(bool shown) {
-    Panel5->setVisible(shown);
-    if (shown) ProgressBar1->setValue(0);
+void SettingsPanel::ShowTurnAxes(bool turned) {
+    CheckBox2->setChecked(turned);
+}
+
+void SettingsPanel::ShowProgress(int steps) {
+    // Back to 0 before the new length, so that the bar never passes through a value outside it.
+    ProgressBar1->setValue(0);
+    ProgressBar1->setMaximum(steps);
+    Panel5->show();
+}
+
+void SettingsPanel::HideProgress() {
+    Panel5->hide();
 }
 
 void SettingsPanel::StepProgress() {
     ProgressBar1->setValue(ProgressBar1->value() + 1);
-    // The window handles no events during a load: draw it now.
-    window()->repaint();
+}
+
+void SettingsPanel::SetCancelCaption(const QString& text) {
+    ButtonCancel->setText(text);
+}
+
+QWidget* SettingsPanel::ProgressPanel() const {
+    return Panel5;
 }
 
 void SettingsPanel::ShowTrajectoryCount(const QString& text) {

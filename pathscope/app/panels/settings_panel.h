@@ -1,7 +1,8 @@
 #pragma once
 // The window's left column: loading (Button1, Button5), the parameters of the kinematics
 // (Edit1 scale, Edit2 frame interval, CheckBox2 turned axes with the offsets Edit5, Edit6), the
-// number of histogram bins (Edit3), the language (RadioGroup1), the progress of a load (Panel5),
+// number of histogram bins (Edit3), the language (RadioGroup1), the progress of a long
+// computation with its Cancel (Panel5),
 // the trajectory counts (Label21, Label22) and the buttons that open the panels. The radial
 // centre (Panel9) and the radii (GroupBox1) stand at its foot.
 
@@ -43,10 +44,16 @@ class SettingsPanel : public QWidget {
     int Language() const; // RadioGroup1
     void ShowLanguage(int language);
     void SetOffsetsEnabled(bool enabled); // Edit5, Edit6 follow CheckBox2
+    void ShowTurnAxes(bool turned);       // CheckBox2
 
-    // Panel5 with the progress bar, for the time of a load.
-    void ShowProgress(bool shown);
+    // Panel5 with the progress bar at 0 of `steps` and ButtonCancel, for the time of a long
+    // computation.
+    void ShowProgress(int steps);
+    void HideProgress();
     void StepProgress();
+    void SetCancelCaption(const QString& text);
+    // Panel5, the one part of the window that takes input while a computation runs.
+    QWidget* ProgressPanel() const;
     void ShowTrajectoryCount(const QString& text); // Label21
     void ShowSelectedCount(const QString& text);   // Label22
     // After the first file: the buttons that work on data.
@@ -66,6 +73,7 @@ class SettingsPanel : public QWidget {
     void CorrelationPanelClicked(); // Button11
     void MaskEditorClicked();      // Button15
     void SmoothingPanelClicked();  // Button7
+    void CancelClicked();          // ButtonCancel
 
   private:
     QPushButton* Button1;
@@ -79,6 +87,7 @@ class SettingsPanel : public QWidget {
     RadioGroup* RadioGroup1;
     QFrame* Panel5;
     QProgressBar* ProgressBar1;
+    QPushButton* ButtonCancel;
     QLabel* Label21;
     QLabel* Label22;
     QPushButton* Button13;

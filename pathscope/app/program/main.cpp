@@ -1,5 +1,6 @@
 // Pathscope: analysis of tracer-particle trajectories filmed in liquid helium.
 #include "cmdline/program_info.h"
+#include "pathscope/app/close_on_signals.h"
 #include "pathscope/app/form1.h"
 #include "pathscope/texts/data_paths.h"
 
@@ -63,7 +64,12 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QString::fromUtf8(lab::SuiteVersion()));
     // The installed menu entry, so that the desktop pairs the window with its launcher.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lowtemplab.pathscope"));
+    // Before the window, whose start may write the first file (see close_on_signals.h).
+    pathscope::app::CloseOnSignals closer;
     pathscope::app::TForm1 window;
+    QObject::connect(&closer, &pathscope::app::CloseOnSignals::Received, &window,
+                     &pathscope::app::TForm1::EndOnSignal);
+    closer.Deliver();
     window.show();
     return app.exec();
 }

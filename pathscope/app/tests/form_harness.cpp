@@ -85,6 +85,10 @@ TForm1& FormHarness::Start(char decimalSep) {
         return dialogAnswers.isEmpty() ? QString() : dialogAnswers.takeFirst();
     };
     o.showMessage = [this](const QString& text) { messages << text; };
+    o.ask = [this](const QString& question) {
+        questions << question;
+        return answerYes;
+    };
     o.runFigureDialog = [this](SaveFigureDialog& dialog) {
         ++figureDialogCalls;
         return figureDialog && figureDialog(dialog);

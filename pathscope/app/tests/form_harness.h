@@ -68,6 +68,9 @@ class FormHarness {
     // Messages of start-up, and of everything after it.
     QStringList startupMessages;
     QStringList messages;
+    // The questions asked (a close during a computation) and the answer given to each.
+    QStringList questions;
+    bool answerYes = true;
     int dialogCalls = 0;
     // Answers the Save figure dialog through its controls and says whether it was accepted;
     // unset, the dialog is cancelled.

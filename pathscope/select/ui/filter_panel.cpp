@@ -194,6 +194,11 @@ bool FilterPanel::IsTicked(int criterion) const {
     return fcb_[static_cast<std::size_t>(criterion)]->isChecked();
 }
 
+void FilterPanel::ShowTicks(const std::array<bool, criterion::Count>& ticks) {
+    for (std::size_t i = 0; i < fcb_.size(); ++i)
+        fcb_[i]->setChecked(ticks[i]);
+}
+
 FilterPanel::StoredTexts FilterPanel::Stored() const {
     return {Edit7->text(), Edit8->text(), Edit20->text(), Edit21->text(), Edit22->text()};
 }

@@ -31,6 +31,8 @@ class FilterPanel : public QDockWidget {
 
     FilterPanelValues Values() const;
     bool IsTicked(int criterion) const;
+    // FCB0..FCB9 ticked as `ticks` says (no click is signalled).
+    void ShowTicks(const std::array<bool, criterion::Count>& ticks);
     // The texts of the chosen items (empty where none is chosen) and Button28's caption, as the
     // export header quotes them.
     struct ChosenTexts {

@@ -3,13 +3,17 @@
 #include "pathscope/session/post_session.h"
 
 #include "numbers/platform_error.h"
+#include "pathscope/core/track_file.h"
 #include "pathscope/post/radial.h"
 #include "pathscope/post/radii.h"
 #include "pathscope/post/tests/post_tables.h"
+#include "pathscope/session/session_operations.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 namespace pathscope {
 namespace {
@@ -130,6 +134,107 @@ TEST(PostProcessing, ANewFileLeavesNoRowsOfTheOldOne) {
         EXPECT_TRUE(s.Table(id).empty()) << static_cast<int>(id);
     EXPECT_EQ(s.Selectors(), (TableSelectors{TableId::Track, TableId::Trajectory, TableId::Track}));
     EXPECT_TRUE(s.RadialDone()); // the 3D view's centre line stays
+}
+
+// The long operations as the window runs them, on a worker thread: computed apart from the
+// session with a watch, then taken whole. Each gives the tables of the operation in one call, and
+// a stop asked for before it starts ends it at its first check with the session untouched.
+TEST(SessionWork, ApartWithAWatchAsInOneCallAndStopped) {
+    DerivedParams params;
+    params.scale = 2.5;
+    params.dt = 0.5;
+    TTabulka addedTraj;
+    const TTabulka added = RandomDerivedTrack(700, addedTraj, 5);
+    // A smoothed table to drop or convert, and a criterion that leaves out some maxima.
+    TrackSession loaded = Loaded();
+    ApplySmoothing(loaded, kSmoothingKolmogorovZurbenko, {3, 2}, 0.25);
+    FilterSettings f = loaded.Filter();
+    f.FilterOn[criterion::MaxMoment] = true;
+    f.MaxM0 = 0.5;
+    loaded.SetFilter(f);
+
+    using Run = std::function<void(TrackSession&, WorkWatch*)>;
+    struct Case {
+        const char* name;
+        Run apart;                                // with the watch
+        std::function<void(TrackSession&)> inOne; // the operation as one call
+    };
+    const Case cases[] = {
+        {"derived quantities anew",
+         [&](TrackSession& s, WorkWatch* w) {
+             s.TakeDerived(DeriveApart(s.TrackTable(), params, s.Selection(), {}, w));
+         },
+         [&](TrackSession& s) { s.Derive(params); }},
+        {"new file",
+         [&](TrackSession& s, WorkWatch* w) {
+             s.TakeNewTracks(DeriveApart(added, params, s.Selection(), {}, w));
+         },
+         [&](TrackSession& s) { LoadTracks(s, added, params); }},
+        {"append",
+         [&](TrackSession& s, WorkWatch* w) {
+             s.TakeNewTracks(DeriveApart(AppendedTrackTable(s.TrackTable(), added, "a.txt"), params,
+                                         s.Selection(), {}, w));
+         },
+         [&](TrackSession& s) { AppendTracks(s, added, "a.txt", params); }},
+        {"smoothing",
+         [](TrackSession& s, WorkWatch* w) {
+             TakeSmoothed(s, *SmoothApart(s, kSmoothingKolmogorovZurbenko, {5, 3}, 0.25, 0, w));
+         },
+         [](TrackSession& s) {
+             ApplySmoothing(s, kSmoothingKolmogorovZurbenko, {5, 3}, 0.25);
+         }},
+        {"radial tables",
+         [](TrackSession& s, WorkWatch* w) { TakeRadial(s, RadialApart(s, 100, 200, 0, w)); },
+         [](TrackSession& s) { MakeRadialTables(s, 100, 200); }},
+        {"radii", [](TrackSession& s, WorkWatch* w) { TakeRadii(s, RadiiApart(s, 1.5E-6, 145.65, 200, w)); },
+         [](TrackSession& s) { ReplaceA3DByRadius(s, 1.5E-6, 145.65, 200); }},
+        {"straight line",
+         [](TrackSession& s, WorkWatch* w) {
+             s.TakeMeasure(StraightLineOf(s.TrackTable(), s.TrajectoryTable(), 3, w));
+         },
+         [](TrackSession& s) { s.ComputeStraightLine(3); }},
+        {"density",
+         [](TrackSession& s, WorkWatch* w) {
+             MeasureColumns counts;
+             ASSERT_EQ(PixelDensityOf(s.TrackTable(), 20, counts, w), DensityStatus::Done);
+             s.TakeMeasure(counts);
+         },
+         [](TrackSession& s) { s.ComputePixelDensity(20); }},
+        {"axis repeat",
+         [](TrackSession& s, WorkWatch* w) {
+             s.TakeMeasure(AxisRepeatOf(s.TrackTable(), s.TrajectoryTable(), w));
+         },
+         [](TrackSession& s) { s.ComputeAxisRepeat(); }},
+    };
+    const auto expectSame = [](const TrackSession& a, const TrackSession& b) {
+        for (int t = 0; t < kTableCount; ++t) {
+            SCOPED_TRACE("table " + std::to_string(t));
+            ExpectSameTables(a.Table(static_cast<TableId>(t)), b.Table(static_cast<TableId>(t)));
+            EXPECT_EQ(a.HoldsRadii(static_cast<TableId>(t)), b.HoldsRadii(static_cast<TableId>(t)));
+        }
+        EXPECT_EQ(a.Selectors(), b.Selectors());
+        EXPECT_EQ(a.Maxima().maxX, b.Maxima().maxX);
+        EXPECT_EQ(a.Maxima().maxY, b.Maxima().maxY);
+        EXPECT_EQ(a.Maxima().maxFrame, b.Maxima().maxFrame);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TrackSession inOne = loaded, apart = loaded, stopped = loaded;
+        c.inOne(inOne);
+        WorkWatch watch;
+        c.apart(apart, &watch);
+        expectSame(apart, inOne);
+
+        WorkWatch stop;
+        stop.RequestStop();
+        try {
+            c.apart(stopped, &stop);
+            ADD_FAILURE() << "not stopped";
+        } catch (const lab::PlatformError& e) {
+            EXPECT_EQ(e.text(), kWorkStopped);
+        }
+        expectSame(stopped, loaded);
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -59,10 +60,12 @@ TEST_F(ShippedLanguageTable, ToolTipsInEveryLanguage) {
     EXPECT_TRUE(messages.empty());
 }
 
-// The figures' texts: one in every language, the English column as the built-in text, and no
-// decimal mark in any (an ellipsis is one character).
-TEST_F(ShippedLanguageTable, FigureTextsInEveryLanguage) {
-    for (const FigureText& t : kFigureTexts) {
+// The figures' texts and those of a long computation: one in every language, the English column
+// as the built-in text, and no decimal mark in any (an ellipsis is one character).
+TEST_F(ShippedLanguageTable, FigureAndWorkTextsInEveryLanguage) {
+    std::vector<FigureText> texts(std::begin(kFigureTexts), std::end(kFigureTexts));
+    texts.insert(texts.end(), std::begin(kWorkTexts), std::end(kWorkTexts));
+    for (const FigureText& t : texts) {
         SCOPED_TRACE(std::string(t.english));
         for (int language = 0; language < 3; ++language) {
             EXPECT_FALSE(Cell(language, t.row, '.').empty());
