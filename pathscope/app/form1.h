@@ -32,6 +32,7 @@ class QDockWidget;
 namespace pathscope {
 class CorrelationPanel;
 class FilterPanel;
+class LagrangianPanel;
 class MaskEditorPanel;
 class SmoothingPanel;
 class View3DPanel;
@@ -130,6 +131,7 @@ class TForm1 : public QMainWindow {
     FilterPanel* Panel4 = nullptr;
     MaskEditorPanel* Panel6 = nullptr;
     SmoothingPanel* Panel7 = nullptr;
+    LagrangianPanel* lagrangianPanel_ = nullptr;
     QDockWidget* Panel8 = nullptr; // never shown
     std::unique_ptr<WindowControllers> controllers_;
 

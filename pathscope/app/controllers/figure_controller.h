@@ -50,13 +50,14 @@ class FigureController : public QObject {
 
     // The menus' texts in the language in force (the English ones without a language table).
     void ShowTexts(int language);
+    // Asks for a figure's file, type and size (the dialog starts in the folder of the last
+    // figure); empty when the user cancels. Also for the pictures of other controllers.
+    std::optional<FigureChoice> Ask(QSize screenPixels, std::vector<FigureFormat> formats,
+                                    const QString& baseName);
 
   private:
     QAction* AddSaveAction(QWidget* picture, const char* name, void (FigureController::*save)());
     void ShowMenu(QWidget* picture, QAction* saveFigure, const QPoint& at);
-    // Asks for a figure's file, type and size (the dialog starts in the folder of the last
-    // figure); empty when the user cancels.
-    std::optional<FigureChoice> Ask(QSize screenPixels, std::vector<FigureFormat> formats, const QString& baseName);
     void SaveHistogram();
     void SaveCorrelation();
     void SaveMasks();

@@ -66,6 +66,7 @@ class SettingsPanel : public QWidget {
     void CorrelationPanelClicked(); // Button11
     void MaskEditorClicked();      // Button15
     void SmoothingPanelClicked();  // Button7
+    void LagrangianPanelClicked(); // Button31
 
   private:
     QPushButton* Button1;
@@ -86,6 +87,7 @@ class SettingsPanel : public QWidget {
     QPushButton* Button11;
     QPushButton* Button15;
     QPushButton* Button7;
+    QPushButton* Button31;
     QWidget* radialPanel_;
     QWidget* radiiBox_;
 };
