@@ -18,11 +18,20 @@ namespace {
 using detail::ExportLine;
 using detail::HeaderLine;
 
-// A selected row of the run at hand, with what its pairs read.
+// A selected row of the run at hand, with what its pairs read; `whole` is its frame as a whole
+// number, where every frame of the run is one.
 struct Point {
     std::size_t row;
+    std::int64_t whole;
     double frame, x, y, vx, vy;
 };
+
+// Frames up to this size are whole numbers that subtract exactly both as doubles and as integers.
+constexpr double kLargestWholeFrame = 4503599627370496.0; // 2^52
+
+bool IsWhole(double frame) {
+    return std::fabs(frame) <= kLargestWholeFrame && std::trunc(frame) == frame;
+}
 
 // One run's sums of one lag.
 struct RunLag {
@@ -31,54 +40,96 @@ struct RunLag {
     double s2, s4, c;
 };
 
-// What one chunk of runs hands on: the sums of each run's lags, run after run, and each run's
-// sum of vx² + vy² and number of selected rows.
+// The sums of each run's lags, run after run, in blocks of a fixed size: a chunk may hold
+// millions, and a block once filled is never moved or grown.
+class RunLags {
+  public:
+    void Add(const RunLag& l) {
+        if (blocks_.empty() || blocks_.back().size() == kBlock) blocks_.emplace_back().reserve(kBlock);
+        blocks_.back().push_back(l);
+    }
+    template <class Fn> void ForEach(Fn&& fn) const {
+        for (const std::vector<RunLag>& block : blocks_)
+            for (const RunLag& l : block)
+                fn(l);
+    }
+
+  private:
+    static constexpr std::size_t kBlock = 4096;
+    std::vector<std::vector<RunLag>> blocks_;
+};
+
+// What one chunk of runs hands on: the sums of each run's lags, and each run's sum of
+// vx² + vy² and number of selected rows.
 struct ChunkSums {
-    std::vector<RunLag> lags;
+    RunLags lags;
     std::vector<std::pair<double, std::int64_t>> speeds;
 };
 
 // The sums of one run's lags while they are made: one slot per lag, and the lags met so far.
 class RunAccumulator {
   public:
-    explicit RunAccumulator(int maxLag)
-        : pairs_(static_cast<std::size_t>(maxLag) + 1), s2_(pairs_.size()), s4_(pairs_.size()),
-          c_(pairs_.size()) {}
+    explicit RunAccumulator(int maxLag) : slots_(static_cast<std::size_t>(maxLag) + 1) {}
 
     void Add(int k, const Point& a, const Point& b) {
-        const auto i = static_cast<std::size_t>(k);
+        Slot& s = slots_[static_cast<std::size_t>(k)];
         const double dx = b.x - a.x, dy = b.y - a.y;
         const double dx2 = dx * dx, dy2 = dy * dy;
-        if (pairs_[i]++ == 0) met_.push_back(k);
-        s2_[i] += dx2 + dy2;
-        s4_[i] += dx2 * dx2 + dy2 * dy2;
-        c_[i] += a.vx * b.vx + a.vy * b.vy;
+        if (s.pairs++ == 0) met_.push_back(k);
+        s.s2 += dx2 + dy2;
+        s.s4 += dx2 * dx2 + dy2 * dy2;
+        s.c += a.vx * b.vx + a.vy * b.vy;
     }
 
     // Hands the run's lags on and clears their slots for the next run.
-    void MoveTo(std::vector<RunLag>& out) {
+    void MoveTo(RunLags& out) {
         for (int k : met_) {
-            const auto i = static_cast<std::size_t>(k);
-            out.push_back({k, pairs_[i], s2_[i], s4_[i], c_[i]});
-            pairs_[i] = 0;
-            s2_[i] = s4_[i] = c_[i] = 0;
+            Slot& s = slots_[static_cast<std::size_t>(k)];
+            out.Add({k, s.pairs, s.s2, s.s4, s.c});
+            s = Slot{};
         }
         met_.clear();
     }
 
   private:
-    std::vector<std::int32_t> pairs_;
-    std::vector<double> s2_, s4_, c_;
+    struct Slot {
+        double s2 = 0, s4 = 0, c = 0;
+        std::int32_t pairs = 0;
+    };
+    std::vector<Slot> slots_;
     std::vector<int> met_;
 };
+
+// The pairs of one run's selected points, in the order of the first point and then the second.
+// With whole frames the lag is their difference as integers, the same number the doubles give.
+template <bool WholeFrames>
+void SumPairs(const std::vector<Point>& points, int maxLag, RunAccumulator& sums) {
+    const auto reach = static_cast<std::size_t>(maxLag);
+    for (std::size_t p = 0; p < points.size(); ++p) {
+        const Point& a = points[p];
+        for (std::size_t q = p + 1; q < points.size() && points[q].row - a.row <= reach; ++q) {
+            const Point& b = points[q];
+            int k;
+            if constexpr (WholeFrames) {
+                const std::int64_t lag = b.whole - a.whole;
+                if (lag < 1 || lag > maxLag) continue;
+                k = static_cast<int>(lag);
+            } else {
+                const double lag = b.frame - a.frame;
+                if (!(lag >= 1 && lag <= maxLag)) continue;
+                k = static_cast<int>(lag);
+                if (k != lag) continue;
+            }
+            sums.Add(k, a, b);
+        }
+    }
+}
 
 // The runs of rows [from, to), which begins a run and ends one.
 void SumRuns(const TTabulka& table, const SelectionContext& context, int maxLag, std::size_t from,
              std::size_t to, ChunkSums& out) {
     RunAccumulator sums(maxLag);
     std::vector<Point> points;
-    const auto reach = static_cast<std::size_t>(maxLag);
-    const double largest = maxLag;
     for (std::size_t start = from; start < to;) {
         const double number = table.at(start, col::Trajectory);
         std::size_t end = start + 1;
@@ -86,22 +137,20 @@ void SumRuns(const TTabulka& table, const SelectionContext& context, int maxLag,
             ++end;
         points.clear();
         double speeds = 0;
+        bool whole = true;
         for (std::size_t r = start; r < end; ++r) {
             if (!RowPasses(context, table, static_cast<int>(r))) continue;
             const TrackRow& v = table[r];
-            points.push_back({r, v[col::Frame], v[col::X], v[col::Y], v[col::Vx], v[col::Vy]});
+            const double frame = v[col::Frame];
+            whole = whole && IsWhole(frame);
+            points.push_back({r, whole ? static_cast<std::int64_t>(frame) : 0, frame, v[col::X], v[col::Y],
+                              v[col::Vx], v[col::Vy]});
             speeds += v[col::Vx] * v[col::Vx] + v[col::Vy] * v[col::Vy];
         }
-        for (std::size_t p = 0; p < points.size(); ++p) {
-            const Point& a = points[p];
-            for (std::size_t q = p + 1; q < points.size() && points[q].row - a.row <= reach; ++q) {
-                const double lag = points[q].frame - a.frame;
-                if (!(lag >= 1 && lag <= largest)) continue;
-                const int k = static_cast<int>(lag);
-                if (k != lag) continue;
-                sums.Add(k, a, points[q]);
-            }
-        }
+        if (whole)
+            SumPairs<true>(points, maxLag, sums);
+        else
+            SumPairs<false>(points, maxLag, sums);
         sums.MoveTo(out.lags);
         if (!points.empty()) out.speeds.emplace_back(speeds, static_cast<std::int64_t>(points.size()));
         start = end;
@@ -193,13 +242,13 @@ LagrangianStatistics ComputeLagrangian(const TTabulka& table, const SelectionCon
     LagrangianStatistics result;
     double speeds = 0;
     for (const ChunkSums& chunk : chunks) {
-        for (const RunLag& l : chunk.lags) {
+        chunk.lags.ForEach([&](const RunLag& l) {
             const auto k = static_cast<std::size_t>(l.lag);
             pairs[k] += l.pairs;
             s2[k] += l.s2;
             s4[k] += l.s4;
             c[k] += l.c;
-        }
+        });
         for (const auto& [sum, rows] : chunk.speeds) {
             speeds += sum;
             result.selectedRows += rows;

@@ -118,6 +118,12 @@ class LagrangianFormTest : public QObject {
         f.Enter("LagrangianK", QStringLiteral("2"));
         QCOMPARE(f.Copied("LagTableCopy"), kStraightLags.mid(0, 3));
         QCOMPARE(f.Readout(), QStringLiteral("alpha = 2 ± 0 (lags 1-2)"));
+        // Half the time between frames (Edit2): the same displacements in half the time, the
+        // velocities doubled, and so the same vacf.
+        f.Enter("Edit2", QStringLiteral("0.5"));
+        QCOMPARE(f.Copied("LagTableCopy"),
+                 (QStringList{kStraightLags[0], QStringLiteral("1\t0.5\t15\t5\t1\t1.36"),
+                              QStringLiteral("2\t1\t12\t20\t1\t1.36")}));
         // The range criterion inverted keeps no row: no lag, and no fit.
         QTest::mouseClick(Control<QCheckBox>(f.w, "FCB4"), Qt::LeftButton);
         QTest::mouseClick(Control<QPushButton>(f.w, "Button28"), Qt::LeftButton);
