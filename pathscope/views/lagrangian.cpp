@@ -36,7 +36,7 @@ bool IsWhole(double frame) {
 // One run's sums of one lag.
 struct RunLag {
     std::int32_t lag;
-    std::int32_t pairs; // a run of n rows has fewer than n pairs of one lag
+    std::int64_t pairs; // up to K for each row where frames repeat
     double s2, s4, c;
 };
 
@@ -94,7 +94,7 @@ class RunAccumulator {
   private:
     struct Slot {
         double s2 = 0, s4 = 0, c = 0;
-        std::int32_t pairs = 0;
+        std::int64_t pairs = 0;
     };
     std::vector<Slot> slots_;
     std::vector<int> met_;
