@@ -19,6 +19,7 @@
 #include "pathscope/texts/language_steps.h"
 #include "pathscope/view3d/ui/view3d_panel.h"
 #include "pathscope/views/ui/correlation_panel.h"
+#include "pathscope/views/ui/lagrangian_panel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -173,6 +174,7 @@ void TForm1::BuildDocks() {
     Panel6 = new MaskEditorPanel(this);
     Panel6->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     Panel7 = new SmoothingPanel(this);
+    lagrangianPanel_ = new LagrangianPanel(this);
 
     Panel8 = Dock(this, "Panel8", QStringLiteral("Panel8"));
     auto* unused = new QWidget(Panel8);
@@ -189,11 +191,13 @@ void TForm1::BuildDocks() {
     // The 3D panel docks beside the views; the others open as floating panels over the
     // window and can be docked at either side.
     addDockWidget(Qt::RightDockWidgetArea, Panel3);
-    for (QDockWidget* d : std::initializer_list<QDockWidget*>{Panel4, Panel2, Panel6, Panel7, Panel8}) {
+    for (QDockWidget* d :
+         std::initializer_list<QDockWidget*>{Panel4, Panel2, Panel6, Panel7, Panel8, lagrangianPanel_}) {
         addDockWidget(Qt::RightDockWidgetArea, d);
         d->setFloating(true);
     }
-    for (QDockWidget* d : std::initializer_list<QDockWidget*>{Panel4, Panel2, Panel3, Panel6, Panel7, Panel8})
+    for (QDockWidget* d : std::initializer_list<QDockWidget*>{Panel4, Panel2, Panel3, Panel6, Panel7, Panel8,
+                                                              lagrangianPanel_})
         d->hide();
 }
 
@@ -220,6 +224,7 @@ void TForm1::MakeControllers() {
         FigureController::Sources{histogramPanel_, Panel2, Panel6, Panel3, k.histogram.get(), k.correlation.get(),
                                   k.masks.get()},
         options_.runFigureDialog);
+    k.lagrangian = std::make_unique<LagrangianController>(c, lagrangianPanel_, settingsPanel_, *k.figures);
     refresher_.Provide(ViewPart::QuantityNames, [this] {
         ShowQuantityNames();
         return true;

@@ -33,6 +33,7 @@ class QDockWidget;
 namespace pathscope {
 class CorrelationPanel;
 class FilterPanel;
+class LagrangianPanel;
 class MaskEditorPanel;
 class SmoothingPanel;
 class View3DPanel;
@@ -142,6 +143,7 @@ class TForm1 : public QMainWindow {
     FilterPanel* Panel4 = nullptr;
     MaskEditorPanel* Panel6 = nullptr;
     SmoothingPanel* Panel7 = nullptr;
+    LagrangianPanel* lagrangianPanel_ = nullptr;
     QDockWidget* Panel8 = nullptr; // never shown
     std::unique_ptr<WindowControllers> controllers_;
 

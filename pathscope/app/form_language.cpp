@@ -11,6 +11,7 @@
 #include "pathscope/select/ui/filter_panel.h"
 #include "pathscope/texts/language_steps.h"
 #include "pathscope/views/ui/correlation_panel.h"
+#include "pathscope/views/ui/lagrangian_panel.h"
 #include "pathscope/widgets/radio_group.h"
 
 #include <QAbstractButton>
@@ -72,6 +73,13 @@ void TForm1::ShowQuantityNames() {
 
 void TForm1::ApplyLanguage(int language) {
     TranslateToolkitDialogs(language);
+    // The Lagrangian statistics' captions have English ones built in, for a table without them.
+    for (const texts::ControlText& t : texts::kLagrangianTexts)
+        if (!t.control.empty())
+            SetCaption(*this, QString::fromLatin1(t.control.data(), static_cast<qsizetype>(t.control.size())),
+                       texts_.CaptionOrEnglish(t.row, language));
+    lagrangianPanel_->setWindowTitle(settingsPanel_->CaptionOf("Button31"));
+    controllers_->lagrangian->ShowTexts(language);
     if (!texts_.HasLanguageTable()) {
         // The form's own texts stay.
         setWindowTitle(context_->WindowCaption());

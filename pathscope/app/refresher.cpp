@@ -17,7 +17,7 @@ void Refresher::Redraw(std::initializer_list<ViewPart> parts) const {
 
 void Refresher::RedrawAll() const {
     Redraw({ViewPart::QuantityNames, ViewPart::Histogram, ViewPart::Correlation, ViewPart::View3D,
-            ViewPart::SelectedCount});
+            ViewPart::SelectedCount, ViewPart::Lagrangian});
 }
 
 } // namespace pathscope::app

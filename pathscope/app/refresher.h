@@ -8,6 +8,7 @@
 //   correlation     the correlation plot, while its panel is shown
 //   3D view         the scene of the selection
 //   selected count  Label22
+//   Lagrangian      the Lagrangian statistics, while their panel is shown
 //
 // The controllers of those views hand their drawing to the refresher when they are made.
 
@@ -16,7 +17,7 @@
 
 namespace pathscope::app {
 
-enum class ViewPart { QuantityNames, Histogram, Correlation, View3D, SelectedCount };
+enum class ViewPart { QuantityNames, Histogram, Correlation, View3D, SelectedCount, Lagrangian };
 
 class Refresher {
   public:
@@ -30,7 +31,7 @@ class Refresher {
     void RedrawAll() const;
 
   private:
-    static constexpr int kParts = 5;
+    static constexpr int kParts = 6;
     Draw draws_[kParts];
 };
 

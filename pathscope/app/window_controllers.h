@@ -6,6 +6,7 @@
 #include "pathscope/app/controllers/figure_controller.h"
 #include "pathscope/app/controllers/filter_controller.h"
 #include "pathscope/app/controllers/histogram_controller.h"
+#include "pathscope/app/controllers/lagrangian_controller.h"
 #include "pathscope/app/controllers/load_controller.h"
 #include "pathscope/app/controllers/mask_controller.h"
 #include "pathscope/app/controllers/post_controller.h"
@@ -27,6 +28,7 @@ struct WindowControllers {
     std::unique_ptr<View3DController> view3d;
     std::unique_ptr<MaskController> masks;
     std::unique_ptr<FigureController> figures;
+    std::unique_ptr<LagrangianController> lagrangian;
 };
 
 } // namespace pathscope::app

@@ -5,8 +5,10 @@
 #include "pathscope/masks/mask_model.h"
 #include "pathscope/post/radii.h"
 #include "pathscope/views/histogram.h"
+#include "pathscope/views/lagrangian.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace pathscope::batch {
@@ -66,15 +68,9 @@ template <class... Readers> std::string First(Readers&&... readers) {
     return e;
 }
 
-// The window's rule for Edit3, in the words of a command line: "--histogram: the number of
-// bins must be ...", without the closing full stop.
+// The window's rule for Edit3.
 std::string BinCount(std::string_view option, int bins) {
-    if (IsValidBinCount(bins)) return {};
-    std::string rule(option);
-    rule.append(": ").append(kBinCountMessage);
-    rule[option.size() + 2] = static_cast<char>(rule[option.size() + 2] - 'A' + 'a');
-    if (rule.back() == '.') rule.pop_back();
-    return rule;
+    return IsValidBinCount(bins) ? std::string() : OptionRule(option, kBinCountMessage);
 }
 
 // A scale or frame interval the kinematics can divide by and multiply with: not 0, and not so
@@ -256,6 +252,39 @@ const OptionSpec kOptions[] = {
          o.summary = s;
          return e;
      }},
+    {"--lagrangian", 1, "K",
+     "write the lag table (lag, tau, pairs, msd, vacf, flatness) of\nlags 1 to K (at most 100,000) over the "
+     "selected rows instead of\nthe table; tau is the lag times --dt",
+     [](OptionValues v, std::string_view n, BatchOptions& o) {
+         int lags = 0;
+         std::string e =
+             First([&] { return Whole(v[0], n, lags); }, [&] { return OptionRule(n, MaxLagRefusal(lags)); });
+         o.lagrangian = lags;
+         return e;
+     }},
+    {"--msd-fit", 2, "K1 K2",
+     "with --lagrangian K: write instead the fit msd ~ tau^alpha over\nlags K1 to K2 (1 <= K1 < K2 <= K): "
+     "alpha, its standard error,\nthe intercept of ln msd and the number of lags",
+     [](OptionValues v, std::string_view n, BatchOptions& o) {
+         MsdFitRequest fit;
+         // Held against K once the whole command line is read.
+         std::string e =
+             First([&] { return Whole(v[0], n, fit.firstLag); }, [&] { return Whole(v[1], n, fit.lastLag); });
+         o.msdFit = fit;
+         return e;
+     }},
+    {"--velocity-pdf", 2, "B W",
+     "write the PDFs of vx and vy over the selected rows in standard\ndeviations from their means, B bins "
+     "from -W to W, beside the\nGaussian, instead of the table",
+     [](OptionValues v, std::string_view n, BatchOptions& o) {
+         VelocityPdfRequest pdf;
+         std::string e = First([&] { return Whole(v[0], n, pdf.bins); },
+                               [&] { return OptionRule(n, VelocityPdfBinsRefusal(pdf.bins)); },
+                               [&] { return Real(v[1], n, pdf.halfWidth); },
+                               [&] { return OptionRule(n, HalfWidthRefusal(pdf.halfWidth)); });
+         o.velocityPdf = pdf;
+         return e;
+     }},
     {"--export-selection", 1, "N",
      "write the selection's files Tracks<N>[T]_HEAD.TXT (source,\nparameters, active criteria) and "
      "Tracks<N>[T].TXT (the selected\nrows, with the minimum length N while they are written)",
@@ -333,6 +362,16 @@ const OptionSpec* FindBatchOption(std::string_view name) {
     const auto* option = std::find_if(std::begin(kOptions), std::end(kOptions),
                                       [&](const OptionSpec& s) { return s.name == name; });
     return option == std::end(kOptions) ? nullptr : option;
+}
+
+std::string OptionRule(std::string_view option, std::string_view sentence) {
+    if (sentence.empty()) return {};
+    std::string rule(option);
+    rule.append(": ").append(sentence);
+    char& first = rule[option.size() + 2];
+    first = static_cast<char>(std::tolower(static_cast<unsigned char>(first)));
+    if (rule.back() == '.') rule.pop_back();
+    return rule;
 }
 
 std::string NeedsValues(const OptionSpec& o) {

@@ -32,6 +32,11 @@ std::span<const OptionSpec> BatchOptionTable();
 // The option of that name; null when there is none.
 const OptionSpec* FindBatchOption(std::string_view name);
 
+// A rule of the window in the words of a command line: "--histogram: the number of bins must
+// be ..." for the sentence "The number of bins must be ...", without the closing full stop;
+// empty for an empty sentence.
+std::string OptionRule(std::string_view option, std::string_view sentence);
+
 // "-o needs a file name", "--turn needs two values".
 std::string NeedsValues(const OptionSpec& o);
 

@@ -2,6 +2,7 @@
 
 #include "numbers/shown_text.h"
 #include "pathscope/batch/batch_option_table.h"
+#include "pathscope/views/lagrangian.h"
 
 #include <algorithm>
 #include <string_view>
@@ -32,6 +33,12 @@ Asked AskedFor(const std::vector<std::string>& args) {
             i += static_cast<std::size_t>(option->values);
     }
     return asked;
+}
+
+// How many of the tables written instead of the point table are asked for.
+int TablesAskedFor(const BatchOptions& o) {
+    return int(o.histogram.has_value()) + int(o.summary.has_value()) + int(o.lagrangian.has_value()) +
+           int(o.velocityPdf.has_value());
 }
 
 } // namespace
@@ -88,6 +95,9 @@ ParseResult ParseBatchArguments(const std::vector<std::string>& args) {
         }
         i += count;
     }
+    // The fit's lags are held against --lagrangian's K, whichever came first.
+    const std::string fitRefusal =
+        o.msdFit && o.lagrangian ? FitLagsRefusal(o.msdFit->firstLag, o.msdFit->lastLag, *o.lagrangian) : "";
     if (o.files.empty())
         result.error = "no track file given";
     else if (o.selection.invert && !o.selection.rangeColumn)
@@ -96,6 +106,15 @@ ParseResult ParseBatchArguments(const std::vector<std::string>& args) {
         result.error = "--mask-out goes with --mask";
     else if (o.histogram && o.summary)
         result.error = "--histogram and --summary cannot be written together";
+    else if (o.msdFit && !o.lagrangian)
+        result.error = "--msd-fit goes with --lagrangian";
+    else if (!fitRefusal.empty())
+        result.error = OptionRule("--msd-fit", fitRefusal);
+    else if (TablesAskedFor(o) > 1)
+        result.error = "only one of --histogram, --summary, --lagrangian and --velocity-pdf can be written";
+    else if ((o.exportSelection || o.bigParticles) && (o.lagrangian || o.velocityPdf))
+        result.error = "--export-selection and --big-particles write files of their own; they cannot go with "
+                       "--lagrangian or --velocity-pdf";
     else if (o.radial && o.trajectories)
         result.error = "--radial gives point tables only; it cannot go with --trajectories";
     else if ((o.exportSelection || o.bigParticles) &&

@@ -45,6 +45,20 @@ struct SummaryRequest {
     bool operator==(const SummaryRequest&) const = default;
 };
 
+// --msd-fit K1 K2: with --lagrangian K, the exponent fit of its lags K1 to K2.
+struct MsdFitRequest {
+    int firstLag = 0;
+    int lastLag = 0;
+    bool operator==(const MsdFitRequest&) const = default;
+};
+
+// --velocity-pdf B W: the standardised PDFs of vx and vy in B bins from -W to W.
+struct VelocityPdfRequest {
+    int bins = 0;
+    double halfWidth = 0;
+    bool operator==(const VelocityPdfRequest&) const = default;
+};
+
 // --big-particles LEN M0: the points of trajectories of at least LEN points whose zeroth moment
 // exceeds M0.
 struct BigParticlesRequest {
@@ -114,6 +128,10 @@ struct BatchOptions {
     bool selectedOnly = false;                 // --selected: only the rows that pass the selection
     std::optional<HistogramRequest> histogram; // --histogram COL BINS
     std::optional<SummaryRequest> summary;     // --summary COL BINS SPLITBIN
+    // The Lagrangian statistics of the selected rows (views/lagrangian.h), tau from --dt.
+    std::optional<int> lagrangian;                 // --lagrangian K: the lag table of lags 1 to K
+    std::optional<MsdFitRequest> msdFit;           // --msd-fit K1 K2: its exponent fit instead
+    std::optional<VelocityPdfRequest> velocityPdf; // --velocity-pdf B W
     std::optional<ShapeRequest> shape;         // --shape R SIDE
     // The export files, written to outDir (empty: the working folder) instead of any output on
     // standard output.

@@ -276,6 +276,17 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::string& error, co
             session.ComputeHistogram(r.column, r.bins);
             PutLines(SummarizeView(session, r.column, r.splitBin, QuantityName(session, r.column), captions, '.'),
                      out, options.outputPath);
+        } else if (options.lagrangian) {
+            const int lags = *options.lagrangian;
+            const double dt = options.derived.dt;
+            PutLines(options.msdFit ? MsdFitTable(session, lags, dt, options.msdFit->firstLag,
+                                                  options.msdFit->lastLag, '.')
+                                    : LagrangianTable(session, lags, dt, '.'),
+                     out, options.outputPath);
+        } else if (options.velocityPdf) {
+            PutLines(
+                VelocityPdfTable(session, options.velocityPdf->bins, options.velocityPdf->halfWidth, '.'),
+                out, options.outputPath);
         } else {
             const TTabulka selected = options.selectedOnly ? SelectedRows(session) : TTabulka();
             WriteResult(options.selectedOnly ? selected : session.ViewTable(),

@@ -26,7 +26,8 @@ std::string ReturningTrajectoryWarning(const std::string& file, const TTabulka& 
 }
 
 bool WritesSelectedRows(const BatchOptions& o) {
-    return o.selectedOnly || o.histogram || o.summary || o.figure || o.exportSelection;
+    return o.selectedOnly || o.histogram || o.summary || o.lagrangian || o.velocityPdf || o.figure ||
+           o.exportSelection;
 }
 
 bool NoRowPasses(const TTabulka& table, SelectionContext context, std::optional<int> exportLength) {

@@ -28,8 +28,8 @@ std::string ReturningTrajectoryWarning(const std::string& file, const TTabulka& 
 inline constexpr const char* kEmptySelectionWarning = "the selection is empty: no row passes it";
 
 // Whether what the run writes is taken from the selected rows: --selected, --histogram,
-// --summary, --figure and --export-selection (whose rows are selected with its own minimum
-// length). The full table and --big-particles take every row.
+// --summary, --lagrangian, --velocity-pdf, --figure and --export-selection (whose rows are
+// selected with its own minimum length). The full table and --big-particles take every row.
 bool WritesSelectedRows(const BatchOptions& options);
 
 // Whether no data row of `table` passes `context`, with the minimum length `exportLength`

@@ -1,6 +1,7 @@
 #include "pathscope/session/session_operations.h"
 
 #include "numbers/number_text.h"
+#include "numbers/platform_error.h"
 #include "pathscope/core/column_labels.h"
 #include "pathscope/post/radii.h"
 #include "pathscope/texts/language_steps.h"
@@ -138,6 +139,36 @@ FigureContent CorrelationFigureContent(const TrackSession& session, int columnX,
     f.xCaption = AxisCaption(session, session.Selectors().View, columnX, xCaption);
     f.yCaption = AxisCaption(session, session.Selectors().CorrY, columnY, yCaption);
     return f;
+}
+
+LagrangianStatistics LagrangianOfView(const TrackSession& session, int maxLag, double dt) {
+    return ComputeLagrangian(session.ViewTable(), session.Selection(), maxLag, dt);
+}
+
+MsdFit MsdFitOf(const LagrangianStatistics& statistics, int maxLag, int firstLag, int lastLag) {
+    if (const std::string refusal = FitLagsRefusal(firstLag, lastLag, maxLag); !refusal.empty())
+        throw lab::PlatformError(refusal);
+    return FitMsdExponent(statistics.lags, firstLag, lastLag);
+}
+
+VelocityPdf VelocityPdfOfView(const TrackSession& session, int bins, double halfWidth) {
+    return ComputeVelocityPdf(session.ViewTable(), session.Selection(), bins, halfWidth);
+}
+
+std::vector<std::string> LagrangianTable(const TrackSession& session, int maxLag, double dt,
+                                         char decimalSep) {
+    return LagTableLines(LagrangianOfView(session, maxLag, dt), decimalSep);
+}
+
+std::vector<std::string> MsdFitTable(const TrackSession& session, int maxLag, double dt, int firstLag,
+                                     int lastLag, char decimalSep) {
+    return MsdFitLines(MsdFitOf(LagrangianOfView(session, maxLag, dt), maxLag, firstLag, lastLag),
+                       decimalSep);
+}
+
+std::vector<std::string> VelocityPdfTable(const TrackSession& session, int bins, double halfWidth,
+                                          char decimalSep) {
+    return VelocityPdfLines(VelocityPdfOfView(session, bins, halfWidth), decimalSep);
 }
 
 } // namespace pathscope

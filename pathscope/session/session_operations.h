@@ -11,11 +11,15 @@
 //   SummarizeView               the statistics summary of the histogram shown
 //   RangeBoundsText             criterion 4's quantity over the rows the other criteria keep
 //   HistogramFigureContent, CorrelationFigureContent   what a figure of the pictures shows
+//   LagrangianOfView, MsdFitOf, VelocityPdfOfView      the Lagrangian statistics of the selection
+//   LagrangianTable, MsdFitTable, VelocityPdfTable     the same as tables (the clipboard's, the
+//                                                      batch's --lagrangian, --msd-fit, --velocity-pdf)
 
 #include "pathscope/core/derived.h"
 #include "pathscope/session/track_session.h"
 #include "pathscope/views/correlation_picture.h"
 #include "pathscope/views/figure_content.h"
+#include "pathscope/views/lagrangian.h"
 #include "pathscope/views/summary.h"
 
 #include <array>
@@ -101,5 +105,23 @@ FigureContent HistogramFigureContent(const TrackSession& session, const std::str
 FigureContent CorrelationFigureContent(const TrackSession& session, int columnX, int columnY, int width,
                                        int height, const std::string& title, const std::string& xCaption,
                                        const std::string& yCaption, char decimalSep);
+
+// ---- Lagrangian statistics ------------------------------------------------------------
+// Of the rows of the table in view that pass the selection (views/lagrangian.h), lags 1 to
+// `maxLag` (refused outside 1 to 100,000) with tau = lag x dt.
+LagrangianStatistics LagrangianOfView(const TrackSession& session, int maxLag, double dt);
+// The exponent fit of the lags from `firstLag` to `lastLag` of statistics made up to
+// `maxLag`; refused unless 1 <= firstLag < lastLag <= maxLag, or with fewer than two lags.
+MsdFit MsdFitOf(const LagrangianStatistics& statistics, int maxLag, int firstLag, int lastLag);
+// The velocity PDFs of the rows of the table in view that pass the selection.
+VelocityPdf VelocityPdfOfView(const TrackSession& session, int bins, double halfWidth);
+
+// The same as tables: "lag tau pairs msd vacf flatness", "alpha stderr intercept lags" and
+// "z pdf vx pdf vy gauss", each with its lines.
+std::vector<std::string> LagrangianTable(const TrackSession& session, int maxLag, double dt, char decimalSep);
+std::vector<std::string> MsdFitTable(const TrackSession& session, int maxLag, double dt, int firstLag,
+                                     int lastLag, char decimalSep);
+std::vector<std::string> VelocityPdfTable(const TrackSession& session, int bins, double halfWidth,
+                                          char decimalSep);
 
 } // namespace pathscope

@@ -37,6 +37,8 @@ std::string_view BuiltInEnglish(int row) {
         if (t.row == row) return t.english;
     for (const FigureText& t : kWorkTexts)
         if (t.row == row) return t.english;
+    for (const ControlText& t : kLagrangianTexts)
+        if (t.row == row) return t.english;
     return {};
 }
 

@@ -74,6 +74,16 @@ inline constexpr int Button8Tip = 94;
 inline constexpr int MaskUndo = 95;               // ButtonUndo of the mask editor
 // A long computation running off the window's thread.
 inline constexpr int StopWorkToClose = 96; // the question of a close while one runs
+// The Lagrangian statistics panel: rows LagrangianFirst onwards, in the order of
+// kLagrangianTexts. Rows added to the table before them move them all by changing this one.
+inline constexpr int LagrangianFirst = 97;
+inline constexpr int LagrangianTitle = LagrangianFirst; // Button31 and the panel's title
+inline constexpr int LagTimeAxis = LagrangianFirst + 8; // the plots' horizontal axis: tau
+inline constexpr int MsdAxis = LagrangianFirst + 9;     // their vertical axes
+inline constexpr int VacfAxis = LagrangianFirst + 10;
+inline constexpr int FlatnessAxis = LagrangianFirst + 11;
+inline constexpr int StandardisedAxis = LagrangianFirst + 12; // the velocity PDFs' horizontal axis: z
+inline constexpr int PdfAxis = LagrangianFirst + 13;
 } // namespace lang_row
 
 enum class LanguageAction {
@@ -161,9 +171,36 @@ inline constexpr FigureText kWorkTexts[] = {
     {lang_row::StopWorkToClose, "A computation is still running: stop it and close the window?"},
 };
 
+// The texts of the Lagrangian statistics panel, one row each from lang_row::LagrangianFirst on:
+// the captions of the controls named (a control of no name: the text is read where it is
+// shown), with the English text shown where the language table has none (a table of an
+// earlier version).
+struct ControlText {
+    int row;
+    std::string_view control;
+    std::string_view english;
+};
+inline constexpr ControlText kLagrangianTexts[] = {
+    {lang_row::LagrangianTitle, "Button31", "Lagrangian statistics"},
+    {lang_row::LagrangianFirst + 1, "LagrangianKLabel", "Largest lag K"},
+    {lang_row::LagrangianFirst + 2, "LagrangianK1Label", "Fit from lag K1"},
+    {lang_row::LagrangianFirst + 3, "LagrangianK2Label", "to lag K2"},
+    {lang_row::LagrangianFirst + 4, "LagrangianBLabel", "PDF bins B"},
+    {lang_row::LagrangianFirst + 5, "LagrangianWLabel", "Half-width W (SD)"},
+    {lang_row::LagrangianFirst + 6, "LagTableCopy", "Lags to clipboard"},
+    {lang_row::LagrangianFirst + 7, "PdfTableCopy", "PDFs to clipboard"},
+    {lang_row::LagTimeAxis, "", "lag time τ"},
+    {lang_row::MsdAxis, "", "mean <Δr²> (µm²)"},
+    {lang_row::VacfAxis, "", "velocity autocorrelation"},
+    {lang_row::FlatnessAxis, "", "flatness"},
+    {lang_row::StandardisedAxis, "", "(v − mean) / SD"},
+    {lang_row::PdfAxis, "", "probability density"},
+};
+
 // Every row of a caption the program reads with the decimal separator put in, ascending, each
 // once (the rows of messages are listed in own_messages.h, those of the figures in
-// kFigureTexts; tooltips are read as written).
+// kFigureTexts, those of the Lagrangian statistics in kLagrangianTexts; tooltips are read as
+// written).
 std::vector<int> LanguageRowsRead();
 
 } // namespace pathscope::texts

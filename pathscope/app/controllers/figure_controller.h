@@ -50,14 +50,14 @@ class FigureController : public QObject {
 
     // The menus' texts in the language in force (the English ones without a language table).
     void ShowTexts(int language);
+    // Asks for a figure's file, type and size (the dialog starts in the folder of the last
+    // figure); empty when the user cancels. Also for the pictures of other controllers.
+    std::optional<FigureChoice> Ask(QSize screenPixels, std::vector<FigureFormat> formats,
+                                    const QString& baseName);
 
   private:
     QAction* AddSaveAction(QWidget* picture, const char* name, void (FigureController::*save)());
     void ShowMenu(QWidget* picture, QAction* saveFigure, const QPoint& at);
-    // Asks for a figure's file, type and size (the dialog starts in the folder of the last
-    // figure); empty when the user cancels. Throws lab::PlatformError when the file is one of
-    // the track files on screen.
-    std::optional<FigureChoice> Ask(QSize screenPixels, std::vector<FigureFormat> formats, const QString& baseName);
     // Runs `write`, which writes the figure at `path`, and reports it in the status bar.
     void Written(const QString& path, const std::function<void()>& write);
     void SaveHistogram();

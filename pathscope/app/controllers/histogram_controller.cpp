@@ -96,13 +96,14 @@ void HistogramController::TrajectoriesClick() {
     ClickViewBox(c_.session, ViewBox::Trajectories,
                  {.trajectories = t.trajectories, .smoothed = t.smoothed, .smoothedY = correlation_->Values().CheckBox8});
     ReadFilterEdits(c_.session, *filter_, filter_reads::kLengthAndMoment, c_.DecimalSep());
-    c_.refresher.Redraw({ViewPart::QuantityNames, ViewPart::Histogram});
+    c_.refresher.Redraw({ViewPart::QuantityNames, ViewPart::Histogram, ViewPart::Lagrangian});
 }
 
 void HistogramController::BinCountEntered() {
     if (!c_.session.FileLoaded()) return;
     ReadFilterEdits(c_.session, *filter_, filter_reads::kLengthAndMoment, c_.DecimalSep());
-    c_.refresher.Redraw({ViewPart::Histogram, ViewPart::View3D, ViewPart::SelectedCount});
+    c_.refresher.Redraw(
+        {ViewPart::Histogram, ViewPart::View3D, ViewPart::SelectedCount, ViewPart::Lagrangian});
 }
 
 void HistogramController::PictureMouseDown(int x) {
@@ -111,7 +112,8 @@ void HistogramController::PictureMouseDown(int x) {
     s.SetSelectedBin(PickedBin(x, s.HistogramState().BinCount, histogram_->PictureWidth()));
     SetBinRangeFilter(s, *filter_, s.SelectedBin());
     if (!Recompute(s.QuantityColumn())) return;
-    c_.refresher.Redraw({ViewPart::Correlation, ViewPart::View3D, ViewPart::SelectedCount});
+    c_.refresher.Redraw(
+        {ViewPart::Correlation, ViewPart::View3D, ViewPart::SelectedCount, ViewPart::Lagrangian});
 }
 
 void HistogramController::PictureMouseMove(int x) {

@@ -105,7 +105,7 @@ void View3DController::FrameScrollBarChange() {
         Draw();
         if (!c_.session.Filter().FilterOn[criterion::Frames]) return;
         if (!histogram_.Recompute(c_.session.QuantityColumn())) return;
-        c_.refresher.Redraw({ViewPart::Correlation, ViewPart::SelectedCount});
+        c_.refresher.Redraw({ViewPart::Correlation, ViewPart::SelectedCount, ViewPart::Lagrangian});
     });
 }
 

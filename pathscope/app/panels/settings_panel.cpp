@@ -76,11 +76,13 @@ SettingsPanel::SettingsPanel(QWidget* radialPanel, QWidget* radiiBox, QWidget* p
     Button11 = Button(this, "Button11", QStringLiteral("Korelace"));
     Button15 = Button(this, "Button15", QStringLiteral("MaskEditor"));
     Button7 = Button(this, "Button7", QStringLiteral("Smoothing"));
+    Button31 = Button(this, "Button31", QStringLiteral("Lagrangian statistics"));
     grid->addWidget(Button13, row, 0);
     grid->addWidget(Button12, row++, 1);
     grid->addWidget(Button11, row, 0);
     grid->addWidget(Button15, row++, 1);
     grid->addWidget(Button7, row++, 0);
+    grid->addWidget(Button31, row++, 0, 1, 2);
     KeepPlace(Button12);
 
     radialPanel_->setParent(this);
@@ -92,7 +94,8 @@ SettingsPanel::SettingsPanel(QWidget* radialPanel, QWidget* radiiBox, QWidget* p
     radialPanel_->hide();
     radiiBox_->hide();
     Button12->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{Button5, Button7, Button11, Button13, Button15})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Button5, Button7, Button11, Button13, Button15, Button31})
         w->setEnabled(false);
 
     connect(Button1, &QPushButton::clicked, this, &SettingsPanel::LoadClicked);
@@ -108,6 +111,7 @@ SettingsPanel::SettingsPanel(QWidget* radialPanel, QWidget* radiiBox, QWidget* p
     connect(Button15, &QPushButton::clicked, this, &SettingsPanel::MaskEditorClicked);
     connect(Button7, &QPushButton::clicked, this, &SettingsPanel::SmoothingPanelClicked);
     connect(ButtonCancel, &QPushButton::clicked, this, &SettingsPanel::CancelClicked);
+    connect(Button31, &QPushButton::clicked, this, &SettingsPanel::LagrangianPanelClicked);
 }
 
 KinematicsTexts SettingsPanel::Kinematics() const {
@@ -179,7 +183,8 @@ void SettingsPanel::ShowSelectedCount(const QString& text) {
 }
 
 void SettingsPanel::EnableAnalysis() {
-    for (QWidget* w : std::initializer_list<QWidget*>{Button5, Button13, Button11, Button15, Button7})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Button5, Button13, Button11, Button15, Button7, Button31})
         w->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{Button12, radialPanel_, radiiBox_})
         w->show();

@@ -74,6 +74,7 @@ class SettingsPanel : public QWidget {
     void MaskEditorClicked();      // Button15
     void SmoothingPanelClicked();  // Button7
     void CancelClicked();          // ButtonCancel
+    void LagrangianPanelClicked(); // Button31
 
   private:
     QPushButton* Button1;
@@ -95,6 +96,7 @@ class SettingsPanel : public QWidget {
     QPushButton* Button11;
     QPushButton* Button15;
     QPushButton* Button7;
+    QPushButton* Button31;
     QWidget* radialPanel_;
     QWidget* radiiBox_;
 };

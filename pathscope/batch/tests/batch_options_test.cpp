@@ -78,6 +78,14 @@ TEST(ParseBatchArguments, EachOptionSetsItsValues) {
          [](const BatchOptions& o) {
              return o.correlation->columnX == 8 && o.correlation->columnY == 33 && !o.histogram;
          }},
+        {"--msd-fit 2 9 --lagrangian 100000 f",
+         [](const BatchOptions& o) {
+             return *o.lagrangian == 100000 && o.msdFit->firstLag == 2 && o.msdFit->lastLag == 9;
+         }},
+        {"--velocity-pdf 1000000 0,5 f",
+         [](const BatchOptions& o) {
+             return o.velocityPdf->bins == 1000000 && o.velocityPdf->halfWidth == 0.5;
+         }},
         // A word that follows an option as its value is that value, whatever it looks like.
         {"-o --help f", [](const BatchOptions& o) { return o.outputPath == "--help"; }},
         {"--masks --version f", [](const BatchOptions& o) { return o.masksPath == "--version"; }},
@@ -140,6 +148,29 @@ TEST(ParseBatchArguments, TheFirstFaultIsNamed) {
          "--figure: '\\x1b[2J.jpg' is no figure type: the file must end in .png, .svg or .pdf"},
         {"--histogram 5 3 --figure a.png --figure-size 1\x1bx2 f",
          "--figure-size: '1\\x1bx2' is not WxH in whole pixels from 1 to 20000"},
+        {"--lagrangian 100001 f", "--lagrangian: the largest lag must be a whole number from 1 to 100,000"},
+        {"--lagrangian 1e3 f", "'1e3' is not a valid integer value (--lagrangian)"},
+        {"--msd-fit 1 x --lagrangian 5 f", "'x' is not a valid integer value (--msd-fit)"},
+        {"--lagrangian 5 --msd-fit 5 5 f",
+         "--msd-fit: the lags of the fit must be whole numbers K1 < K2 from 1 to the largest lag, 5"},
+        {"--msd-fit 0 3 --lagrangian 5 f",
+         "--msd-fit: the lags of the fit must be whole numbers K1 < K2 from 1 to the largest lag, 5"},
+        {"--lagrangian 5 --msd-fit 1 6 f",
+         "--msd-fit: the lags of the fit must be whole numbers K1 < K2 from 1 to the largest lag, 5"},
+        {"--velocity-pdf 0 6 f",
+         "--velocity-pdf: the number of bins of the velocity PDF must be a whole number from 1 to 1,000,000"},
+        {"--velocity-pdf 10 -1 f", "--velocity-pdf: the half-width of the velocity PDF must be a finite "
+                                   "number of standard deviations above "
+                                   "0"},
+        {"--velocity-pdf 10 inf f", "'inf' is not a valid floating point value (--velocity-pdf)"},
+        {"--lagrangian 5 --summary 5 5 1 f",
+         "only one of --histogram, --summary, --lagrangian and --velocity-pdf can be written"},
+        {"--velocity-pdf 5 5 --lagrangian 5 f",
+         "only one of --histogram, --summary, --lagrangian and --velocity-pdf can be written"},
+        {"--lagrangian 5 --big-particles 5 1 f", "--export-selection and --big-particles write files of "
+                                                 "their own; they cannot go with --lagrangian or "
+                                                 "--velocity-pdf"},
+        {"--lagrangian 5 --figure l.png f", "--figure goes with --histogram or --correlation"},
         {"--", "no track file given"},
     };
     for (const Case& c : cases) {
@@ -192,7 +223,8 @@ TEST(ParseBatchArguments, HelpWinsAndListsEveryOfferedOption) {
          {"--scale",      "--dt",          "--turn",        "--shape",  "--trajectories", "-o",
           "--min-length", "--max-m0",      "--frames",      "--range",  "--masks",        "--mask",
           "--selected",   "--histogram",   "--summary",     "--smooth", "--radii",        "--radial",
-          "--figure",     "--figure-size", "--correlation", "--",       "--help",         "--version"})
+          "--figure",     "--figure-size", "--correlation", "--",       "--help",         "--version",
+          "--lagrangian", "--msd-fit",     "--velocity-pdf"})
         EXPECT_NE(BatchUsage().find(std::string("  ") + name + " "), std::string::npos) << name;
 }
 
@@ -217,6 +249,8 @@ TEST(OnlyTrajectoryTable, NothingButTheTableOfOneFile) {
         {"--trajectories --masks m.bit f", false},
         {"--trajectories --export-selection 5 f", false},
         {"--trajectories --figure h.png --histogram 5 10 f", false},
+        {"--trajectories --lagrangian 5 f", false},
+        {"--trajectories --velocity-pdf 5 5 f", false},
     };
     for (const auto& c : cases) {
         const ParseResult r = ParseBatchArguments(Words(c.args));

@@ -142,6 +142,57 @@ TEST(Batch, SummarySplitsAtTheChosenBin) {
     EXPECT_EQ(rows[7][2], "0.5");
 }
 
+// lagrangian.txt: trajectory 1 at 3 and 4 pixels a frame over frames 1 to 5 (frame 3 of m0 50),
+// trajectory 2 at 1 pixel a frame over frames 1, 2, 4 and 5. Over lag 1 trajectory 1 has four
+// pairs of 3² + 4² = 25 and trajectory 2 two of 1: msd = 102 / 6 = 17; C / pairs is the same 17
+// and V2 = (5 x 25 + 4 x 1) / 9, so vacf = 153 / 129; flatness = (4 (3⁴ + 4⁴) + 2) / 6 / 2 / 8.5².
+// The lines below were checked against a separate implementation of the definitions.
+TEST(Batch, LagrangianStatisticsOfTheSelection) {
+    const std::string lags = "lag\ttau\tpairs\tmsd\tvacf\tflatness\r\n";
+    const std::string fit = "alpha\tstderr\tintercept\tlags\r\n";
+    const struct {
+        const char* name;
+        std::string args;
+        std::string out;
+    } cases[] = {
+        {"both trajectories", "--lagrangian 4",
+         lags + "1\t1\t6\t17\t1.18604651162791\t1.55709342560554\r\n"
+                "2\t2\t4\t76\t1.32558139534884\t1.4016620498615\r\n"
+                "3\t3\t4\t117\t0.906976744186046\t2\r\n"
+                "4\t4\t2\t208\t0.906976744186046\t2\r\n"},
+        {"lags up to K", "--lagrangian 2",
+         lags + "1\t1\t6\t17\t1.18604651162791\t1.55709342560554\r\n"
+                "2\t2\t4\t76\t1.32558139534884\t1.4016620498615\r\n"},
+        // Only trajectory 1, a straight line at constant velocity: msd = v² tau², vacf = 1 and
+        // the slope 2 within rounding.
+        {"straight at constant velocity", "--min-length 5 --lagrangian 4",
+         lags + "1\t1\t4\t25\t1\t1.0784\r\n2\t2\t3\t100\t1\t1.0784\r\n3\t3\t2\t225\t1\t1.0784\r\n"
+                "4\t4\t1\t400\t1\t1.0784\r\n"},
+        {"its exponent", "--min-length 5 --lagrangian 4 --msd-fit 1 4",
+         fit + "2\t9.04732675748989E-16\t3.2188758248682\t4\r\n"},
+        // Frame 3 dropped: trajectory 1 then has the frames of trajectory 2, whose gap it shares.
+        {"a selection that drops one row of pairs", "--max-m0 25 --lagrangian 4",
+         lags + "1\t1\t4\t13\t1\t2\r\n2\t2\t2\t52\t1\t2\r\n3\t3\t4\t117\t1\t2\r\n4\t4\t2\t208\t1\t2\r\n"},
+        {"scale and time between frames", "--scale 2 --dt 0.5 --lagrangian 1",
+         lags + "1\t0.5\t6\t68\t1.18604651162791\t1.55709342560554\r\n"},
+        {"the fit of both", "--lagrangian 4 --msd-fit 1 4",
+         fit + "1.76793482869006\t0.155884715342678\t2.91126666117941\t4\r\n"},
+        // vx is 3 on five rows and 1 on four: z = +-0.994 (mean 19/9, SD 0.994); two bins of
+        // width 1 from -2 hold them, pdf = 4 / 9 and 5 / 9.
+        {"velocity PDFs", "--velocity-pdf 4 2",
+         "z\tpdf vx\tpdf vy\tgauss\r\n-1.5\t0.444444444444444\t0.444444444444444\t0.129517595665892\r\n"
+         "-0.5\t0\t0\t0.3520653267643\r\n0.5\t0.555555555555556\t0.555555555555556\t0.3520653267643\r\n"
+         "1.5\t0\t0\t0.129517595665892\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BatchRun r = RunBatch(c.args + " " + kFixtures + "lagrangian.txt");
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out, c.out);
+    }
+}
+
 TEST(Batch, SelectedRowsByEachCriterion) {
     struct Case {
         const char* name;
@@ -392,6 +443,26 @@ TEST(Batch, FailuresNameTheCauseAndWriteNothing) {
          "'pathscope-batch --help'.\n"},
         {"bad_frames", "--frames 1 x " + kFixtures + "arc.txt", 2,
          "pathscope-batch: 'x' is not a valid integer value (--frames)\nTry 'pathscope-batch --help'.\n"},
+        {"no_lag", "--lagrangian 0 " + kFixtures + "lagrangian.txt", 2,
+         "pathscope-batch: --lagrangian: the largest lag must be a whole number from 1 to 100,000\nTry "
+         "'pathscope-batch --help'.\n"},
+        {"fit_alone", "--msd-fit 1 4 " + kFixtures + "lagrangian.txt", 2,
+         "pathscope-batch: --msd-fit goes with --lagrangian\nTry 'pathscope-batch --help'.\n"},
+        {"pdf_half_width", "--velocity-pdf 10 0 " + kFixtures + "lagrangian.txt", 2,
+         "pathscope-batch: --velocity-pdf: the half-width of the velocity PDF must be a finite number of "
+         "standard deviations above 0\nTry 'pathscope-batch --help'.\n"},
+        // What the statistics find is told once they are made, and nothing is written.
+        // Frames 1 and 2 alone have lag 1 only.
+        {"one_lag_to_fit", "--frames 1 2 --lagrangian 4 --msd-fit 1 4 " + kFixtures + "lagrangian.txt", 1,
+         "pathscope-batch: The exponent fit needs at least two lags from 1 to 4 with a mean squared "
+         "displacement above 0; there is one.\n"},
+        {"no_row_to_fit", "--max-m0 0 --lagrangian 4 --msd-fit 3 4 " + kFixtures + "lagrangian.txt", 1,
+         "pathscope-batch: warning: the selection is empty: no row passes it\npathscope-batch: The exponent "
+         "fit needs at least two lags from 3 to 4 with a mean squared displacement above 0; there are none.\n"},
+        // Every point of still.txt moves along x, if at all.
+        {"still_velocities", "--velocity-pdf 10 3 " + kFixtures + "still.txt", 1,
+         "pathscope-batch: The velocity PDF needs velocities that vary: the standard deviation of vy over "
+         "the selected rows is 0.\n"},
         // Bins that alone would take some 64 GiB are refused by the bound on the number of bins.
         {"bins_beyond_the_bound", "--histogram 10 2147483647 " + kFixtures + "arc.txt", 2,
          "pathscope-batch: --histogram: the number of bins must be a whole number from 1 to 1,000,000\nTry "

@@ -60,19 +60,29 @@ TEST_F(ShippedLanguageTable, ToolTipsInEveryLanguage) {
     EXPECT_TRUE(messages.empty());
 }
 
-// The figures' texts and those of a long computation: one in every language, the English column
-// as the built-in text, and no decimal mark in any (an ellipsis is one character).
-TEST_F(ShippedLanguageTable, FigureAndWorkTextsInEveryLanguage) {
-    std::vector<FigureText> texts(std::begin(kFigureTexts), std::end(kFigureTexts));
-    texts.insert(texts.end(), std::begin(kWorkTexts), std::end(kWorkTexts));
-    for (const FigureText& t : texts) {
-        SCOPED_TRACE(std::string(t.english));
+// The texts with a built-in English one (the figures', a long computation's, the Lagrangian statistics'): one in every
+// language, the English column as the built-in text, no decimal mark in any (an ellipsis is
+// one character), and no row given two texts.
+TEST_F(ShippedLanguageTable, BuiltInTextsInEveryLanguage) {
+    std::vector<std::pair<int, std::string_view>> texts;
+    for (const FigureText& t : kFigureTexts)
+        texts.emplace_back(t.row, t.english);
+    for (const FigureText& t : kWorkTexts)
+        texts.emplace_back(t.row, t.english);
+    for (const ControlText& t : kLagrangianTexts)
+        texts.emplace_back(t.row, t.english);
+    std::vector<int> rows;
+    for (const auto& [row, english] : texts) {
+        SCOPED_TRACE(std::string(english));
         for (int language = 0; language < 3; ++language) {
-            EXPECT_FALSE(Cell(language, t.row, '.').empty());
-            EXPECT_EQ(Cell(language, t.row, '.'), Cell(language, t.row, ','));
+            EXPECT_FALSE(Cell(language, row, '.').empty());
+            EXPECT_EQ(Cell(language, row, '.'), Cell(language, row, ','));
         }
-        EXPECT_EQ(Cell(2, t.row, '.'), t.english);
+        EXPECT_EQ(Cell(2, row, '.'), english);
+        rows.push_back(row);
     }
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(std::adjacent_find(rows.begin(), rows.end()), rows.end());
     EXPECT_TRUE(messages.empty());
 }
 

@@ -32,10 +32,21 @@ struct Axis {
     std::vector<QString> labels;
 };
 
+// Where a value lies along its axis: itself, or its decade on a logarithmic axis (a power of
+// ten exactly on its whole number, so that the ticks reach the ends of a range of decades).
+double Scaled(const FigureAxis& a, double v) {
+    if (!a.logarithmic) return v;
+    const double decade = std::log10(v);
+    return std::fabs(decade - std::round(decade)) < 1e-9 ? std::round(decade) : decade;
+}
+
 Axis MakeAxis(const FigureAxis& a, char decimalSep) {
-    Axis axis{NiceTicks(a.low, a.high, a.smallestStep), {}};
+    // A logarithmic axis is ticked at whole decades, each labelled with its power of ten.
+    Axis axis{NiceTicks(Scaled(a, a.low), Scaled(a, a.high), a.logarithmic ? 1 : a.smallestStep), {}};
     for (double v : axis.ticks.values)
-        axis.labels.push_back(QString::fromStdString(TickLabel(v, axis.ticks.step, decimalSep)));
+        axis.labels.push_back(QString::fromStdString(a.logarithmic
+                                                         ? TickLabel(std::pow(10.0, v), 0, decimalSep)
+                                                         : TickLabel(v, axis.ticks.step, decimalSep)));
     return axis;
 }
 
@@ -56,14 +67,16 @@ double Up(double v, const FigureAxis& a, const AxisTicks& t, const QRectF& box) 
 QRect DataRect(const QRect& box, const FigureDrawing& drawing, const Axis& x, const Axis& y) {
     QRect data = box;
     if (x.ticks.step > 0) {
-        const double l = std::round(Along(drawing.x.low, x.ticks, box.left(), box.width()));
-        const double r = std::round(Along(drawing.x.high, x.ticks, box.left(), box.width()));
+        const double l =
+            std::round(Along(Scaled(drawing.x, drawing.x.low), x.ticks, box.left(), box.width()));
+        const double r =
+            std::round(Along(Scaled(drawing.x, drawing.x.high), x.ticks, box.left(), box.width()));
         data.setLeft(static_cast<int>(l));
         data.setRight(static_cast<int>(r) - 1);
     }
     if (y.ticks.step > 0) {
-        const double from = drawing.y.downwards ? drawing.y.low : drawing.y.high;
-        const double to = drawing.y.downwards ? drawing.y.high : drawing.y.low;
+        const double from = Scaled(drawing.y, drawing.y.downwards ? drawing.y.low : drawing.y.high);
+        const double to = Scaled(drawing.y, drawing.y.downwards ? drawing.y.high : drawing.y.low);
         data.setTop(static_cast<int>(std::round(Up(from, drawing.y, y.ticks, box))));
         data.setBottom(static_cast<int>(std::round(Up(to, drawing.y, y.ticks, box))) - 1);
     }

@@ -34,10 +34,13 @@ struct FigureAxis {
     double smallestStep = 0;  // 1 for an axis of counts: no ticks between whole numbers
     QString caption;          // the quantity, in the language in force
     bool downwards = false;   // a vertical axis that grows downwards, low at the top (a picture)
+    // Values placed by their logarithm, low and high above 0; ticked at powers of ten.
+    bool logarithmic = false;
 };
 
 // `data`: x.low at its left edge, x.high at its right, y.low at its bottom, y.high at its top
-// (at its top and bottom for an axis that grows downwards).
+// (at its top and bottom for an axis that grows downwards); in between, a logarithmic axis
+// places log10 of a value where a linear one places the value.
 using PlotPainter = std::function<void(QPainter& painter, const QRect& data, const QRect& box)>;
 
 // What a figure draws: its two axes and the picture between them.

@@ -30,6 +30,7 @@ class FigureTest : public QObject {
     void pictureLiesWhereTheAxesPutItsRange_data();
     void pictureLiesWhereTheAxesPutItsRange();
     void aDownwardAxisHasItsLowEndAtTheTop();
+    void aLogarithmicAxisIsTickedAtPowersOfTen();
     void tooSmallACanvasDrawsNoPlot();
     void aFailedSaveLeavesTheFileAsItWas();
 };
@@ -218,6 +219,21 @@ void FigureTest::aDownwardAxisHasItsLowEndAtTheTop() {
     QVERIFY(data.bottom() < box.bottom());
     QCOMPARE(data.left(), box.left());
     QCOMPARE(data.right(), box.right());
+}
+
+void FigureTest::aLogarithmicAxisIsTickedAtPowersOfTen() {
+    // 0.1 .. 1000 is four decades: a tick at each power of ten, the range over the whole box.
+    FigureDrawing drawing;
+    drawing.x = {0.1, 1000, 0, QStringLiteral("tau")};
+    drawing.x.logarithmic = true;
+    drawing.y = {0, 4, 0, QStringLiteral("y")};
+    QRect data, box;
+    drawing.paintPlot = [&](QPainter&, const QRect& d, const QRect& b) { data = d, box = b; };
+    const SvgContents c = ReadSvg(RenderFigure(drawing, FigureFormat::Svg, {120, 90}));
+    for (const char* label : {"0.1", "1", "10", "100", "1000"})
+        QVERIFY2(c.texts.contains(QString::fromLatin1(label)), label);
+    QVERIFY(!c.texts.contains(QStringLiteral("500")));
+    QCOMPARE(data, box);
 }
 
 void FigureTest::tooSmallACanvasDrawsNoPlot() {
