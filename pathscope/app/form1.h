@@ -14,10 +14,10 @@
 #include "pathscope/app/background_work.h"
 #include "pathscope/app/event_guard.h"
 #include "pathscope/app/refresher.h"
+#include "pathscope/app/window_options.h"
 #include "pathscope/app/window_context.h"
 #include "pathscope/app/window_texts.h"
 #include "pathscope/session/track_session.h"
-#include "pathscope/views/ui/save_figure_dialog.h"
 
 #include <QMainWindow>
 #include <QSet>
@@ -51,30 +51,6 @@ class RadiiBox;
 class SettingsPanel;
 } // namespace panels
 
-struct TForm1Options {
-    // Decimal separator of number conversion, ',' or '.'; 0 takes the system's.
-    char decimalSep = 0;
-    // The language of a start without a settings file (0 Czech, 1 Italian, 2 English); -1 takes
-    // the system's (Czech or Italian where the system speaks it, else English).
-    int firstStartLanguage = -1;
-    // Folder of the settings file; empty: the user's configuration folder of the program
-    // (QStandardPaths::AppConfigLocation), created when missing.
-    QString configDir;
-    // Folder the open-file dialog starts in; empty: the "data" folder beside the program when
-    // there is one, else the current working directory.
-    QString openDialogDir;
-    // The open-file dialog: given the folder to start in, returns the chosen file or an empty
-    // text when the user cancels. Empty: the toolkit's dialog.
-    std::function<QString(const QString& startDir)> chooseFile;
-    // Shows a message to the user and waits for it to be read. Empty: a message box.
-    std::function<void(const QString& text)> showMessage;
-    // Asks the user a question and waits for the answer: true for yes. Empty: a message box
-    // with Yes and No.
-    std::function<bool(const QString& question)> ask;
-    // Shows the Save figure dialog and waits for its answer: whether it was accepted (its
-    // Choice() then holds the file). Empty: the dialog shown over the window.
-    std::function<bool(SaveFigureDialog& dialog)> runFigureDialog;
-};
 
 class TForm1 : public QMainWindow {
     Q_OBJECT

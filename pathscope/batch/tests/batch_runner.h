@@ -1,11 +1,14 @@
 #pragma once
 // Runs pathscope-batch as a script would and collects what it gives back.
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -99,6 +102,33 @@ class ScratchFolder {
 
   private:
     std::filesystem::path dir_;
+};
+
+// The lines of a written table split into cells; every line must end in CR LF.
+inline std::vector<std::vector<std::string>> Cells(const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        EXPECT_TRUE(!line.empty() && line.back() == '\r') << "lines end in CR LF";
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::vector<std::string> cells;
+        std::string cell;
+        std::istringstream ls(line);
+        while (std::getline(ls, cell, '\t'))
+            cells.push_back(cell);
+        if (!line.empty() && line.back() == '\t') cells.push_back("");
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+// A command line that must fail: its status and its one message.
+struct FailureCase {
+    const char* name;
+    std::string args;
+    int status;
+    std::string message;
 };
 
 } // namespace pathscope::batch::testing
