@@ -6,7 +6,6 @@
 
 #include "pathscope/texts/language_steps.h"
 
-#include <cstddef>
 #include <string_view>
 
 namespace pathscope::texts {
@@ -30,8 +29,11 @@ inline constexpr int HelpPanels = DesktopFirst + 12;
 inline constexpr int HelpMouse = DesktopFirst + 13;
 inline constexpr int Help3DView = DesktopFirst + 14;
 inline constexpr int HelpKeys = DesktopFirst + 15;
-// The tooltips, in the order of kDesktopToolTips.
+// The tooltips of kDesktopToolTips, from Button1 to CheckBox9.
 inline constexpr int DesktopToolTipFirst = DesktopFirst + 16;
+// CheckBoxLogCount beside the histogram: its caption and its tooltip.
+inline constexpr int LogCount = DesktopFirst + 44;
+inline constexpr int LogCountTip = DesktopFirst + 45;
 } // namespace lang_row
 
 // The texts of the menus and boxes, read as written, with the English text shown where the
@@ -63,19 +65,45 @@ inline constexpr FigureText kDesktopTexts[] = {
                            "the wheel to bring it nearer or farther, double-click to reset the view."},
     {lang_row::HelpKeys, "Keys: Ctrl+O loads a file, Ctrl+Shift+O appends a file, Ctrl+S saves the histogram "
                          "figure, Ctrl+Q quits, F1 shows this help, Esc stops a computation running."},
+    {lang_row::LogCount, "Logarithmic count"},
 };
 
 // The tooltips of the window's own controls (the left column, the quantity list's boxes, the
-// exports), one row each from lang_row::DesktopToolTipFirst on, read as written.
-inline constexpr std::string_view kDesktopToolTips[] = {
-    "Button1",  "Button5",  "Edit1",    "Edit2",     "Edit3",     "CheckBox2", "Edit5",
-    "Edit6",    "ButtonCancel", "Button13", "Button12", "Button11", "Button15", "Button7",
-    "Button31", "Button10", "Button2",  "Button3",   "Edit30",    "Edit31",    "Button30",
-    "Edit25",   "Edit26",   "Edit27",   "Button9",   "CheckBox1", "CheckBox7", "CheckBox9",
+// histogram's count axis, the exports), read as written.
+struct ControlTip {
+    int row;
+    std::string_view control;
 };
-
-inline constexpr int DesktopToolTipRow(std::size_t index) {
-    return lang_row::DesktopToolTipFirst + static_cast<int>(index);
-}
+inline constexpr ControlTip kDesktopToolTips[] = {
+    {lang_row::DesktopToolTipFirst + 0, "Button1"},
+    {lang_row::DesktopToolTipFirst + 1, "Button5"},
+    {lang_row::DesktopToolTipFirst + 2, "Edit1"},
+    {lang_row::DesktopToolTipFirst + 3, "Edit2"},
+    {lang_row::DesktopToolTipFirst + 4, "Edit3"},
+    {lang_row::DesktopToolTipFirst + 5, "CheckBox2"},
+    {lang_row::DesktopToolTipFirst + 6, "Edit5"},
+    {lang_row::DesktopToolTipFirst + 7, "Edit6"},
+    {lang_row::DesktopToolTipFirst + 8, "ButtonCancel"},
+    {lang_row::DesktopToolTipFirst + 9, "Button13"},
+    {lang_row::DesktopToolTipFirst + 10, "Button12"},
+    {lang_row::DesktopToolTipFirst + 11, "Button11"},
+    {lang_row::DesktopToolTipFirst + 12, "Button15"},
+    {lang_row::DesktopToolTipFirst + 13, "Button7"},
+    {lang_row::DesktopToolTipFirst + 14, "Button31"},
+    {lang_row::DesktopToolTipFirst + 15, "Button10"},
+    {lang_row::DesktopToolTipFirst + 16, "Button2"},
+    {lang_row::DesktopToolTipFirst + 17, "Button3"},
+    {lang_row::DesktopToolTipFirst + 18, "Edit30"},
+    {lang_row::DesktopToolTipFirst + 19, "Edit31"},
+    {lang_row::DesktopToolTipFirst + 20, "Button30"},
+    {lang_row::DesktopToolTipFirst + 21, "Edit25"},
+    {lang_row::DesktopToolTipFirst + 22, "Edit26"},
+    {lang_row::DesktopToolTipFirst + 23, "Edit27"},
+    {lang_row::DesktopToolTipFirst + 24, "Button9"},
+    {lang_row::DesktopToolTipFirst + 25, "CheckBox1"},
+    {lang_row::DesktopToolTipFirst + 26, "CheckBox7"},
+    {lang_row::DesktopToolTipFirst + 27, "CheckBox9"},
+    {lang_row::LogCountTip, "CheckBoxLogCount"},
+};
 
 } // namespace pathscope::texts

@@ -5,14 +5,13 @@
 #include "pathscope/texts/desktop_texts.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
-
-#include <iterator>
 
 namespace pathscope::app {
 namespace {
@@ -105,12 +104,12 @@ void DesktopController::ShowTexts(int language) {
     helpMenu_->setTitle(text(row::MenuHelp));
     helpAction_->setText(text(row::HelpTitle));
     aboutAction_->setText(text(row::AboutTitle));
-    for (std::size_t k = 0; k < std::size(texts::kDesktopToolTips); ++k) {
-        const std::string_view name = texts::kDesktopToolTips[k];
+    if (auto* logCount = window_->findChild<QCheckBox*>(QStringLiteral("CheckBoxLogCount")))
+        logCount->setText(text(row::LogCount));
+    for (const texts::ControlTip& t : texts::kDesktopToolTips)
         if (auto* w = window_->findChild<QWidget*>(
-                QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))))
-            w->setToolTip(QString::fromStdString(c_.texts.RowAsWritten(texts::DesktopToolTipRow(k), language)));
-    }
+                QString::fromLatin1(t.control.data(), static_cast<qsizetype>(t.control.size()))))
+            w->setToolTip(QString::fromStdString(c_.texts.RowAsWritten(t.row, language)));
 }
 
 void DesktopController::EnableAnalysis() {

@@ -9,11 +9,13 @@
 #include "pathscope/texts/desktop_texts.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QTest>
 
-#include <iterator>
 
 using namespace pathscope;
 using namespace pathscope::app;
@@ -172,18 +174,67 @@ class DesktopTest : public QObject {
         TForm1& w = h.Start();
         for (int language = 0; language < 3; ++language) {
             ClickItem(Control<RadioGroup>(w, "RadioGroup1"), language);
-            for (std::size_t k = 0; k < std::size(texts::kDesktopToolTips); ++k) {
-                const QByteArray name(texts::kDesktopToolTips[k].data(),
-                                      static_cast<qsizetype>(texts::kDesktopToolTips[k].size()));
+            for (const texts::ControlTip& t : texts::kDesktopToolTips) {
+                const QByteArray name(t.control.data(), static_cast<qsizetype>(t.control.size()));
                 const QString tip = Widget(w, name.constData())->toolTip();
                 QVERIFY2(!tip.isEmpty(), name.constData());
-                QCOMPARE(tip, Row(w, texts::DesktopToolTipRow(k), language));
+                QCOMPARE(tip, Row(w, t.row, language));
             }
         }
         // Read as written: the full stops stay whatever the decimal separator.
         FormHarness comma;
         TForm1& c = comma.Start(',');
         QVERIFY(Widget(c, "Button1")->toolTip().endsWith(QLatin1String("(Ctrl+O).")));
+    }
+
+    // CheckBoxLogCount puts the counts on a logarithmic axis: the picture changes and the saved
+    // figure is ticked at powers of ten only; unticked, both are as before.
+    void logarithmicCountAxisInThePictureAndTheFigure() {
+        // 30 points in one trajectory, 4 bins: counts 1 .. 27 apart enough to tell the axes.
+        QByteArray text = "index\ttrajectory\tframe\tx\ty\tx\tm0\r\n";
+        for (int k = 0; k < 30; ++k) {
+            const int x = k < 27 ? 100 : 110 + k;
+            text += QByteArray::number(k + 1) + "\t1\t" + QByteArray::number(k + 1) + '\t' + QByteArray::number(x) +
+                    "\t20\t" + QByteArray::number(x) + "\t100\r\n";
+        }
+        LoadSteps steps;
+        steps.content = text;
+        steps.fileName = QStringLiteral("one.txt");
+        LoadedWindow f(steps);
+        TypeInto(Control<QLineEdit>(f.w, "Edit3"), QStringLiteral("4"));
+        PressEnter(Control<QLineEdit>(f.w, "Edit3"));
+        // x of the points, the first quantity: 27 at 100, one each at 137, 138, 139; the count axis
+        // alone has ticks of 10 and 25.
+        auto* image1 = Control<ImageBox>(f.w, "Image1");
+        auto* logCount = Control<QCheckBox>(f.w, "CheckBoxLogCount");
+        QCOMPARE(logCount->text(), Row(f.w, texts::lang_row::LogCount, 2));
+        const QImage linear = image1->Canvas();
+        const auto figure = [&](const QString& name) {
+            const QString path = QDir(QFileInfo(f.source).absolutePath()).filePath(name);
+            f.h.figureDialog = [path](SaveFigureDialog& d) {
+                auto* types = d.findChild<QComboBox*>(QStringLiteral("FigureType"));
+                types->setCurrentIndex(types->findText(QStringLiteral("SVG")));
+                d.SetFileChooser([path](const QString&, const QString&) { return path; });
+                QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("FigureSave")), Qt::LeftButton);
+                return d.result() == QDialog::Accepted;
+            };
+            Control<QAction>(f.w, "Image1SaveFigure")->trigger();
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray linearFigure = figure(QStringLiteral("linear.svg"));
+        QVERIFY(linearFigure.contains(">25<"));
+
+        QTest::mouseClick(logCount, Qt::LeftButton, {}, QPoint(logCount->width() - 6, logCount->height() / 2));
+        QVERIFY(logCount->isChecked());
+        QVERIFY(image1->Canvas() != linear);
+        const QByteArray logFigure = figure(QStringLiteral("log.svg"));
+        QVERIFY(logFigure.contains(">10<"));
+        QVERIFY(!logFigure.contains(">25<"));
+
+        QTest::mouseClick(logCount, Qt::LeftButton, {}, QPoint(logCount->width() - 6, logCount->height() / 2));
+        QCOMPARE(image1->Canvas(), linear);
+        QVERIFY(f.h.messages.isEmpty());
     }
 
     void openDialogShowsTrackTablesThenEveryFile() {

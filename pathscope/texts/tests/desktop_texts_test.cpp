@@ -6,8 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <iterator>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace pathscope::texts {
 namespace {
@@ -32,7 +33,7 @@ class DesktopRows : public testing::Test {
 };
 
 // Each text in every language, the English column as the built-in text; each tooltip in every
-// language, in the rows right after the texts.
+// language.
 TEST_F(DesktopRows, EveryTextInEveryLanguage) {
     for (const FigureText& t : kDesktopTexts) {
         SCOPED_TRACE(std::string(t.english));
@@ -40,12 +41,19 @@ TEST_F(DesktopRows, EveryTextInEveryLanguage) {
             EXPECT_FALSE(Cell(language, t.row).empty());
         EXPECT_EQ(Cell(2, t.row), t.english);
     }
-    for (std::size_t k = 0; k < std::size(kDesktopToolTips); ++k) {
-        SCOPED_TRACE(std::string(kDesktopToolTips[k]));
+    std::vector<int> rows;
+    for (const FigureText& t : kDesktopTexts)
+        rows.push_back(t.row);
+    for (const ControlTip& t : kDesktopToolTips) {
+        SCOPED_TRACE(std::string(t.control));
         for (int language = 0; language < 3; ++language)
-            EXPECT_FALSE(Cell(language, DesktopToolTipRow(k)).empty());
+            EXPECT_FALSE(Cell(language, t.row).empty());
+        rows.push_back(t.row);
     }
-    EXPECT_EQ(lang_row::DesktopToolTipFirst, kDesktopTexts[std::size(kDesktopTexts) - 1].row + 1);
+    // No row read twice, none before the block's first.
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(std::adjacent_find(rows.begin(), rows.end()), rows.end());
+    EXPECT_EQ(rows.front(), lang_row::DesktopFirst);
 }
 
 } // namespace
