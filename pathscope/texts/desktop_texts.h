@@ -11,6 +11,9 @@
 namespace pathscope::texts {
 
 namespace lang_row {
+// The captions of Button1 and Button5, which their menu items repeat.
+inline constexpr int LoadFile = 6;
+inline constexpr int AppendFile = 27;
 inline constexpr int DesktopFirst = 111;
 inline constexpr int MenuFile = DesktopFirst;
 inline constexpr int MenuRecentFiles = DesktopFirst + 1;

@@ -94,10 +94,8 @@ void DesktopController::ShowTexts(int language) {
     const auto text = [&](int r) { return TextIn(c_.texts, r, language); };
     fileMenu_->setTitle(text(row::MenuFile));
     // The load and append items say what Button1 and Button5 say.
-    loadAction_->setText(c_.texts.HasLanguageTable() ? QString::fromStdString(c_.texts.RowAsWritten(6, language))
-                                                     : QStringLiteral("Load file"));
-    appendAction_->setText(c_.texts.HasLanguageTable() ? QString::fromStdString(c_.texts.RowAsWritten(27, language))
-                                                       : QStringLiteral("Append file"));
+    loadAction_->setText(c_.texts.HasLanguageTable() ? text(row::LoadFile) : QStringLiteral("Load file"));
+    appendAction_->setText(c_.texts.HasLanguageTable() ? text(row::AppendFile) : QStringLiteral("Append file"));
     recentMenu_->setTitle(text(row::MenuRecentFiles));
     saveFigureAction_->setText(text(row::MenuSaveHistogramFigure));
     quitAction_->setText(text(row::MenuQuit));

@@ -100,6 +100,7 @@ class DesktopTest : public QObject {
         QVERIFY(!w.Session().FileLoaded());
     }
 
+    // The menus and the About box follow the language.
     void aboutNamesTheVersionAndTheLicenceInEachLanguage() {
         FormHarness h;
         TForm1& w = h.Start();
@@ -114,6 +115,8 @@ class DesktopTest : public QObject {
             QVERIFY(about.contains(QLatin1String("MIT")));
             QVERIFY(about.contains(Row(w, texts::lang_row::AboutLicence, language)));
             QCOMPARE(Control<QMenu>(w, "MenuHelp")->title(), Row(w, texts::lang_row::MenuHelp, language));
+            QCOMPARE(Control<QAction>(w, "ActionLoad")->text(), Control<QPushButton>(w, "Button1")->text());
+            QCOMPARE(Control<QAction>(w, "ActionAppend")->text(), Control<QPushButton>(w, "Button5")->text());
         }
     }
 
