@@ -90,7 +90,8 @@ TForm1::TForm1(TForm1Options options, QWidget* parent)
     }
     if (!options_.chooseFile) {
         options_.chooseFile = [this](const QString& startDir) {
-            return QFileDialog::getOpenFileName(this, QString(), startDir, OpenFileFilter(texts_, texts_.Language()));
+            return QFileDialog::getOpenFileName(this, QString(), startDir,
+                                                OpenFileFilter(texts_, texts_.Language()));
         };
     }
     quantityNames_ = QuantityNames();

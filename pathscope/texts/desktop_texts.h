@@ -58,14 +58,17 @@ inline constexpr FigureText kDesktopTexts[] = {
     {lang_row::HelpPanels,
      "The left column: loading and appending files, the scale (µm per pixel), the time between frames, the "
      "number of bins, the language and the buttons that open the panels (filter, 3D view, correlation, mask "
-     "editor, smoothing, Lagrangian statistics); below them the radial coordinates and the sedimentation radii. "
-     "In the middle the quantity of the histogram; on the right the histogram with its summary and the exports."},
+     "editor, smoothing, Lagrangian statistics); below them the radial coordinates and the sedimentation "
+     "radii. "
+     "In the middle the quantity of the histogram; on the right the histogram with its summary and the "
+     "exports."},
     {lang_row::HelpMouse,
      "Mouse: a click on the histogram picks the bin that splits the summary; the right button over a picture "
      "offers to save it. On the colour scale, drag the markers to change the range of colours. In the mask "
      "editor, a click inside a shape selects it and a drag of a corner moves the corner."},
-    {lang_row::Help3DView, "3D view: drag with the left button to turn it, drag with the right button or turn "
-                           "the wheel to bring it nearer or farther, double-click to reset the view."},
+    {lang_row::Help3DView,
+     "3D view: drag with the left button to turn it, drag with the right button or turn "
+     "the wheel to bring it nearer or farther, double-click to reset the view."},
     {lang_row::HelpKeys, "Keys: Ctrl+O loads a file, Ctrl+Shift+O appends a file, Ctrl+S saves the histogram "
                          "figure, Ctrl+Q quits, F1 shows this help, Esc stops a computation running."},
     {lang_row::LogCount, "Logarithmic count"},
@@ -78,34 +81,20 @@ struct ControlTip {
     std::string_view control;
 };
 inline constexpr ControlTip kDesktopToolTips[] = {
-    {lang_row::DesktopToolTipFirst + 0, "Button1"},
-    {lang_row::DesktopToolTipFirst + 1, "Button5"},
-    {lang_row::DesktopToolTipFirst + 2, "Edit1"},
-    {lang_row::DesktopToolTipFirst + 3, "Edit2"},
-    {lang_row::DesktopToolTipFirst + 4, "Edit3"},
-    {lang_row::DesktopToolTipFirst + 5, "CheckBox2"},
-    {lang_row::DesktopToolTipFirst + 6, "Edit5"},
-    {lang_row::DesktopToolTipFirst + 7, "Edit6"},
-    {lang_row::DesktopToolTipFirst + 8, "ButtonCancel"},
-    {lang_row::DesktopToolTipFirst + 9, "Button13"},
-    {lang_row::DesktopToolTipFirst + 10, "Button12"},
-    {lang_row::DesktopToolTipFirst + 11, "Button11"},
-    {lang_row::DesktopToolTipFirst + 12, "Button15"},
-    {lang_row::DesktopToolTipFirst + 13, "Button7"},
-    {lang_row::DesktopToolTipFirst + 14, "Button31"},
-    {lang_row::DesktopToolTipFirst + 15, "Button10"},
-    {lang_row::DesktopToolTipFirst + 16, "Button2"},
-    {lang_row::DesktopToolTipFirst + 17, "Button3"},
-    {lang_row::DesktopToolTipFirst + 18, "Edit30"},
-    {lang_row::DesktopToolTipFirst + 19, "Edit31"},
-    {lang_row::DesktopToolTipFirst + 20, "Button30"},
-    {lang_row::DesktopToolTipFirst + 21, "Edit25"},
-    {lang_row::DesktopToolTipFirst + 22, "Edit26"},
-    {lang_row::DesktopToolTipFirst + 23, "Edit27"},
-    {lang_row::DesktopToolTipFirst + 24, "Button9"},
-    {lang_row::DesktopToolTipFirst + 25, "CheckBox1"},
-    {lang_row::DesktopToolTipFirst + 26, "CheckBox7"},
-    {lang_row::DesktopToolTipFirst + 27, "CheckBox9"},
+    {lang_row::DesktopToolTipFirst + 0, "Button1"},      {lang_row::DesktopToolTipFirst + 1, "Button5"},
+    {lang_row::DesktopToolTipFirst + 2, "Edit1"},        {lang_row::DesktopToolTipFirst + 3, "Edit2"},
+    {lang_row::DesktopToolTipFirst + 4, "Edit3"},        {lang_row::DesktopToolTipFirst + 5, "CheckBox2"},
+    {lang_row::DesktopToolTipFirst + 6, "Edit5"},        {lang_row::DesktopToolTipFirst + 7, "Edit6"},
+    {lang_row::DesktopToolTipFirst + 8, "ButtonCancel"}, {lang_row::DesktopToolTipFirst + 9, "Button13"},
+    {lang_row::DesktopToolTipFirst + 10, "Button12"},    {lang_row::DesktopToolTipFirst + 11, "Button11"},
+    {lang_row::DesktopToolTipFirst + 12, "Button15"},    {lang_row::DesktopToolTipFirst + 13, "Button7"},
+    {lang_row::DesktopToolTipFirst + 14, "Button31"},    {lang_row::DesktopToolTipFirst + 15, "Button10"},
+    {lang_row::DesktopToolTipFirst + 16, "Button2"},     {lang_row::DesktopToolTipFirst + 17, "Button3"},
+    {lang_row::DesktopToolTipFirst + 18, "Edit30"},      {lang_row::DesktopToolTipFirst + 19, "Edit31"},
+    {lang_row::DesktopToolTipFirst + 20, "Button30"},    {lang_row::DesktopToolTipFirst + 21, "Edit25"},
+    {lang_row::DesktopToolTipFirst + 22, "Edit26"},      {lang_row::DesktopToolTipFirst + 23, "Edit27"},
+    {lang_row::DesktopToolTipFirst + 24, "Button9"},     {lang_row::DesktopToolTipFirst + 25, "CheckBox1"},
+    {lang_row::DesktopToolTipFirst + 26, "CheckBox7"},   {lang_row::DesktopToolTipFirst + 27, "CheckBox9"},
     {lang_row::LogCountTip, "CheckBoxLogCount"},
 };
 

@@ -41,24 +41,29 @@ QString OpenFileFilter(const WindowTexts& texts, int language) {
 
 DesktopController::DesktopController(WindowContext& context, QMainWindow* window, LoadController& load,
                                      std::function<void(const QString&, const QString&)> showInformation)
-    : QObject(window), c_(context), window_(window), load_(load), showInformation_(std::move(showInformation)) {
+    : QObject(window), c_(context), window_(window), load_(load),
+      showInformation_(std::move(showInformation)) {
     QMenuBar* bar = window_->menuBar();
     bar->setObjectName(QStringLiteral("MenuBar"));
     fileMenu_ = bar->addMenu(QString());
     fileMenu_->setObjectName(QStringLiteral("MenuFile"));
-    loadAction_ = AddAction(fileMenu_, "ActionLoad", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { load_.Load(); });
+    loadAction_ =
+        AddAction(fileMenu_, "ActionLoad", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { load_.Load(); });
     appendAction_ = AddAction(fileMenu_, "ActionAppend", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
                               [this] { load_.Append(); });
     recentMenu_ = fileMenu_->addMenu(QString());
     recentMenu_->setObjectName(QStringLiteral("MenuRecentFiles"));
     fileMenu_->addSeparator();
     // The histogram's own "Save figure…", as its context menu offers it.
-    saveFigureAction_ = AddAction(fileMenu_, "ActionSaveHistogramFigure", QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
-        if (auto* save = window_->findChild<QAction*>(QStringLiteral("Image1SaveFigure"))) save->trigger();
-    });
+    saveFigureAction_ =
+        AddAction(fileMenu_, "ActionSaveHistogramFigure", QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
+            if (auto* save = window_->findChild<QAction*>(QStringLiteral("Image1SaveFigure")))
+                save->trigger();
+        });
     fileMenu_->addSeparator();
     // A close as the window's own: the settings, masks and layout are saved.
-    quitAction_ = AddAction(fileMenu_, "ActionQuit", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { window_->close(); });
+    quitAction_ =
+        AddAction(fileMenu_, "ActionQuit", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { window_->close(); });
     helpMenu_ = bar->addMenu(QString());
     helpMenu_->setObjectName(QStringLiteral("MenuHelp"));
     helpAction_ = AddAction(helpMenu_, "ActionHelp", QKeySequence(Qt::Key_F1),
@@ -80,8 +85,8 @@ QAction* DesktopController::AddAction(QMenu* menu, const char* name, const QKeyS
     action->setShortcut(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, c_.guard.Slot([this, act] {
-                if (!c_.work.Busy()) act();
-            }));
+        if (!c_.work.Busy()) act();
+    }));
     menu->addAction(action);
     return action;
 }
@@ -95,7 +100,8 @@ void DesktopController::ShowTexts(int language) {
     fileMenu_->setTitle(text(row::MenuFile));
     // The load and append items say what Button1 and Button5 say.
     loadAction_->setText(c_.texts.HasLanguageTable() ? text(row::LoadFile) : QStringLiteral("Load file"));
-    appendAction_->setText(c_.texts.HasLanguageTable() ? text(row::AppendFile) : QStringLiteral("Append file"));
+    appendAction_->setText(c_.texts.HasLanguageTable() ? text(row::AppendFile)
+                                                       : QStringLiteral("Append file"));
     recentMenu_->setTitle(text(row::MenuRecentFiles));
     saveFigureAction_->setText(text(row::MenuSaveHistogramFigure));
     quitAction_->setText(text(row::MenuQuit));
@@ -142,14 +148,16 @@ void DesktopController::ShowRecentFiles() {
     recentMenu_->setEnabled(!files.isEmpty());
     for (int k = 0; k < files.size(); ++k) {
         const QString path = files[k];
-        // The number is the item's key: Alt and 1 to 5 with the menu open.
-        auto* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(k + 1).arg(QFileInfo(path).fileName()));
+        // The number is the item's key with the menu open; an '&' of the name shows as itself.
+        QString name = QFileInfo(path).fileName();
+        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        auto* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(k + 1).arg(name));
         action->setObjectName(QStringLiteral("RecentFile%1").arg(k + 1));
         action->setToolTip(path);
         action->setStatusTip(path);
         connect(action, &QAction::triggered, this, c_.guard.Slot([this, path] {
-                    if (!c_.work.Busy()) load_.LoadFile(path);
-                }));
+            if (!c_.work.Busy()) load_.LoadFile(path);
+        }));
     }
 }
 
@@ -163,9 +171,10 @@ QString DesktopController::HelpText() const {
 QString DesktopController::AboutText() const {
     const std::string_view version = lab::SuiteVersion();
     return QStringLiteral("Pathscope\n") +
-           Text(row::AboutVersion).arg(QString::fromLatin1(version.data(), static_cast<qsizetype>(version.size()))) +
-           QStringLiteral("\n\n") + Text(row::AboutDescription) + QStringLiteral("\n\n") + Text(row::AboutLicence) +
-           QLatin1Char('\n') + kCopyright;
+           Text(row::AboutVersion)
+               .arg(QString::fromLatin1(version.data(), static_cast<qsizetype>(version.size()))) +
+           QStringLiteral("\n\n") + Text(row::AboutDescription) + QStringLiteral("\n\n") +
+           Text(row::AboutLicence) + QLatin1Char('\n') + kCopyright;
 }
 
 } // namespace pathscope::app

@@ -47,7 +47,8 @@ class DesktopController : public QObject {
     QString AboutText() const;
 
   private:
-    QAction* AddAction(QMenu* menu, const char* name, const QKeySequence& keys, const std::function<void()>& act);
+    QAction* AddAction(QMenu* menu, const char* name, const QKeySequence& keys,
+                       const std::function<void()>& act);
     void Remember(const QString& path);
     QString Text(int row) const;
 

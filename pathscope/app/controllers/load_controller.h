@@ -55,8 +55,8 @@ class LoadController : public QObject {
   private:
     QString OpenDialogStartDir() const;
     QString ChooseTrackFile();
-    // `file` (empty: the dialog was cancelled) read, converted (appended) and derived off the window's
-    // thread, then put into the session; gives Edit9 as a load reads it (0 for an append).
+    // `file` (empty: the dialog was cancelled) read, converted (appended) and derived off the
+    // window's thread, then put into the session; gives Edit9 as a load reads it (0 for an append).
     // None when the dialog or the computation was cancelled (the tables as they were); a
     // failure is thrown.
     std::optional<double> ReadIn(bool append, const QString& file);

@@ -16,7 +16,6 @@
 #include <QMenu>
 #include <QTest>
 
-
 using namespace pathscope;
 using namespace pathscope::app;
 using namespace pathscope::app::testing;
@@ -51,12 +50,14 @@ class DesktopTest : public QObject {
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("what");
         QTest::newRow("Ctrl+O loads") << int(Qt::Key_O) << int(Qt::ControlModifier) << QStringLiteral("load");
-        QTest::newRow("Ctrl+Shift+O appends") << int(Qt::Key_O) << int(Qt::ControlModifier | Qt::ShiftModifier)
-                                              << QStringLiteral("append");
-        QTest::newRow("Ctrl+S saves the histogram's figure") << int(Qt::Key_S) << int(Qt::ControlModifier)
-                                                             << QStringLiteral("figure");
-        QTest::newRow("F1 shows the help") << int(Qt::Key_F1) << int(Qt::NoModifier) << QStringLiteral("help");
-        QTest::newRow("Ctrl+Q closes as a close does") << int(Qt::Key_Q) << int(Qt::ControlModifier) << QStringLiteral("quit");
+        QTest::newRow("Ctrl+Shift+O appends")
+            << int(Qt::Key_O) << int(Qt::ControlModifier | Qt::ShiftModifier) << QStringLiteral("append");
+        QTest::newRow("Ctrl+S saves the histogram's figure")
+            << int(Qt::Key_S) << int(Qt::ControlModifier) << QStringLiteral("figure");
+        QTest::newRow("F1 shows the help")
+            << int(Qt::Key_F1) << int(Qt::NoModifier) << QStringLiteral("help");
+        QTest::newRow("Ctrl+Q closes as a close does")
+            << int(Qt::Key_Q) << int(Qt::ControlModifier) << QStringLiteral("quit");
     }
     void keysTriggerTheirActions() {
         QFETCH(int, key);
@@ -197,8 +198,8 @@ class DesktopTest : public QObject {
         QByteArray text = "index\ttrajectory\tframe\tx\ty\tx\tm0\r\n";
         for (int k = 0; k < 30; ++k) {
             const int x = k < 27 ? 100 : 110 + k;
-            text += QByteArray::number(k + 1) + "\t1\t" + QByteArray::number(k + 1) + '\t' + QByteArray::number(x) +
-                    "\t20\t" + QByteArray::number(x) + "\t100\r\n";
+            text += QByteArray::number(k + 1) + "\t1\t" + QByteArray::number(k + 1) + '\t' +
+                    QByteArray::number(x) + "\t20\t" + QByteArray::number(x) + "\t100\r\n";
         }
         LoadSteps steps;
         steps.content = text;
@@ -228,14 +229,16 @@ class DesktopTest : public QObject {
         const QByteArray linearFigure = figure(QStringLiteral("linear.svg"));
         QVERIFY(linearFigure.contains(">25<"));
 
-        QTest::mouseClick(logCount, Qt::LeftButton, {}, QPoint(logCount->width() - 6, logCount->height() / 2));
+        QTest::mouseClick(logCount, Qt::LeftButton, {},
+                          QPoint(logCount->width() - 6, logCount->height() / 2));
         QVERIFY(logCount->isChecked());
         QVERIFY(image1->Canvas() != linear);
         const QByteArray logFigure = figure(QStringLiteral("log.svg"));
         QVERIFY(logFigure.contains(">10<"));
         QVERIFY(!logFigure.contains(">25<"));
 
-        QTest::mouseClick(logCount, Qt::LeftButton, {}, QPoint(logCount->width() - 6, logCount->height() / 2));
+        QTest::mouseClick(logCount, Qt::LeftButton, {},
+                          QPoint(logCount->width() - 6, logCount->height() / 2));
         QCOMPARE(image1->Canvas(), linear);
         QVERIFY(f.h.messages.isEmpty());
     }
@@ -248,11 +251,13 @@ class DesktopTest : public QObject {
         for (int language = 0; language < 3; ++language) {
             const QStringList types = OpenFileFilter(shown, language).split(QStringLiteral(";;"));
             QCOMPARE(types.size(), 2);
-            QCOMPARE(types[0], Row(w, texts::lang_row::TrackTablesFilter, language) + QStringLiteral(" (*.txt *.TXT)"));
+            QCOMPARE(types[0],
+                     Row(w, texts::lang_row::TrackTablesFilter, language) + QStringLiteral(" (*.txt *.TXT)"));
             QCOMPARE(types[1], Row(w, texts::lang_row::AllFilesFilter, language) + QStringLiteral(" (*)"));
         }
         // Without a language table, in English.
-        QCOMPARE(OpenFileFilter(WindowTexts(), 0), QStringLiteral("Track tables (*.txt *.TXT);;All files (*)"));
+        QCOMPARE(OpenFileFilter(WindowTexts(), 0),
+                 QStringLiteral("Track tables (*.txt *.TXT);;All files (*)"));
     }
 };
 

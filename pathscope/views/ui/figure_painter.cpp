@@ -170,8 +170,8 @@ FigureDrawing HistogramFigure(const THistogram& histogram, const HistogramResult
     else
         drawing.y = {0, peak, 1, countCaption};
     drawing.decimalSep = decimalSep;
-    drawing.paintPlot = [histogram, results, pickedBin, decimalSep, countAxis](QPainter& painter, const QRect& data,
-                                                                               const QRect& box) {
+    drawing.paintPlot = [histogram, results, pickedBin, decimalSep, countAxis](
+                            QPainter& painter, const QRect& data, const QRect& box) {
         // The picture of the data rectangle's width, its headroom above the rectangle, so that
         // the highest bar reaches the top of the count axis.
         const HistogramPicture picture =
@@ -207,7 +207,8 @@ FigureDrawing CorrelationFigure(const CorrelationPicture& picture, const QString
 FigureDrawing DrawingOf(const FigureContent& content, char decimalSep) {
     const QString x = QString::fromStdString(content.xCaption), y = QString::fromStdString(content.yCaption);
     if (content.correlation) return CorrelationFigure(*content.correlation, x, y, decimalSep);
-    return HistogramFigure(*content.histogram, content.results, content.marker, x, y, decimalSep, content.countAxis);
+    return HistogramFigure(*content.histogram, content.results, content.marker, x, y, decimalSep,
+                           content.countAxis);
 }
 
 } // namespace pathscope
