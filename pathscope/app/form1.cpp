@@ -82,9 +82,16 @@ TForm1::TForm1(TForm1Options options, QWidget* parent)
             return box.exec() == QMessageBox::Yes;
         };
     }
+    if (!options_.showInformation) {
+        options_.showInformation = [this](const QString& title, const QString& text) {
+            QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, this);
+            box.exec();
+        };
+    }
     if (!options_.chooseFile) {
         options_.chooseFile = [this](const QString& startDir) {
-            return QFileDialog::getOpenFileName(this, QString(), startDir);
+            return QFileDialog::getOpenFileName(this, QString(), startDir,
+                                                OpenFileFilter(texts_, texts_.Language()));
         };
     }
     quantityNames_ = QuantityNames();
@@ -225,6 +232,7 @@ void TForm1::MakeControllers() {
                                   k.masks.get()},
         options_.runFigureDialog);
     k.lagrangian = std::make_unique<LagrangianController>(c, lagrangianPanel_, settingsPanel_, *k.figures);
+    k.desktop = std::make_unique<DesktopController>(c, this, *k.load, options_.showInformation);
     refresher_.Provide(ViewPart::QuantityNames, [this] {
         ShowQuantityNames();
         return true;
@@ -265,6 +273,7 @@ void TForm1::FormCreate() {
         f.RangeInvert = false;
     });
     k.view3d->Start();
+    k.desktop->ShowRecentFiles();
     k.masks->CreateAndLoadMasks();
     Panel4->ShowRangeInverted(false);
     RestoreLayout();
@@ -282,6 +291,7 @@ void TForm1::EnableAnalysis() {
     quantityPanel_->EnableAnalysis();
     histogramPanel_->EnableAnalysis();
     exportButtons_->EnableAnalysis();
+    controllers_->desktop->EnableAnalysis();
     Panel3->show();
 }
 

@@ -80,6 +80,7 @@ void TForm1::ApplyLanguage(int language) {
                        texts_.CaptionOrEnglish(t.row, language));
     lagrangianPanel_->setWindowTitle(settingsPanel_->CaptionOf("Button31"));
     controllers_->lagrangian->ShowTexts(language);
+    controllers_->desktop->ShowTexts(language);
     if (!texts_.HasLanguageTable()) {
         // The form's own texts stay.
         setWindowTitle(context_->WindowCaption());

@@ -2,6 +2,7 @@
 // The window's controllers, one per panel or area, as TForm1 makes and holds them.
 
 #include "pathscope/app/controllers/correlation_controller.h"
+#include "pathscope/app/controllers/desktop_controller.h"
 #include "pathscope/app/controllers/export_controller.h"
 #include "pathscope/app/controllers/figure_controller.h"
 #include "pathscope/app/controllers/filter_controller.h"
@@ -29,6 +30,7 @@ struct WindowControllers {
     std::unique_ptr<MaskController> masks;
     std::unique_ptr<FigureController> figures;
     std::unique_ptr<LagrangianController> lagrangian;
+    std::unique_ptr<DesktopController> desktop;
 };
 
 } // namespace pathscope::app

@@ -24,10 +24,14 @@ struct TForm1Options {
     // there is one, else the current working directory.
     QString openDialogDir;
     // The open-file dialog: given the folder to start in, returns the chosen file or an empty
-    // text when the user cancels. Empty: the toolkit's dialog.
+    // text when the user cancels. Empty: the toolkit's dialog, showing the track tables
+    // (*.txt, *.TXT) or every file.
     std::function<QString(const QString& startDir)> chooseFile;
     // Shows a message to the user and waits for it to be read. Empty: a message box.
     std::function<void(const QString& text)> showMessage;
+    // Shows a box of information (the help, About) titled `title` and waits for it to be read.
+    // Empty: a message box.
+    std::function<void(const QString& title, const QString& text)> showInformation;
     // Asks the user a question and waits for the answer: true for yes. Empty: a message box
     // with Yes and No.
     std::function<bool(const QString& question)> ask;

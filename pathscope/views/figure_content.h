@@ -5,6 +5,7 @@
 
 #include "pathscope/views/correlation_picture.h"
 #include "pathscope/views/histogram.h"
+#include "pathscope/views/histogram_picture.h"
 
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@ struct FigureContent {
     const THistogram* histogram = nullptr; // a histogram figure, or
     HistogramResults results;
     std::optional<int> marker;                     // the picked bin the window marks
+    CountAxis countAxis = CountAxis::Linear;       // its count axis
     std::optional<CorrelationPicture> correlation; // a correlation figure
     std::string xCaption, yCaption;
 };

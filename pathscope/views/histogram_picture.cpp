@@ -25,7 +25,8 @@ int PixelOrZero(double v) {
 } // namespace
 
 HistogramPicture PictureOfHistogram(const THistogram& histogram, const HistogramResults& results,
-                                    int selectedBin, int clientWidth, int clientHeight, char decimalSep) {
+                                    int selectedBin, int clientWidth, int clientHeight, char decimalSep,
+                                    CountAxis countAxis) {
     HistogramPicture p;
     p.width = clientWidth;
     p.height = clientHeight;
@@ -34,9 +35,14 @@ HistogramPicture PictureOfHistogram(const THistogram& histogram, const Histogram
     if (n >= 1 && static_cast<std::size_t>(n) <= histogram.size()) {
         p.bars.reserve(static_cast<std::size_t>(n));
         const double peak = results.PeakCount;
+        // The share of the highest bar's height a bin of `count` reaches.
+        const auto reach = [&](double count) {
+            if (countAxis == CountAxis::Linear) return count / peak;
+            return count >= 1 ? std::log10(count / kLogCountFloor) / std::log10(peak / kLogCountFloor) : 0.0;
+        };
         for (int i = 0; i < n; ++i) {
             const double count = histogram[static_cast<std::size_t>(i)].Count;
-            p.bars.push_back({PixelOrZero(w * i / n), PixelOrZero(h - (h - 5) * count / peak),
+            p.bars.push_back({PixelOrZero(w * i / n), PixelOrZero(h - (h - 5) * reach(count)),
                               PixelOrZero(w * (i + 1) / n), clientHeight});
         }
         p.limeX = Pixel(w * (selectedBin + 0.5) / n);

@@ -11,6 +11,8 @@
 //   Label13   its left edge at w x (0 - min) / (max - min) from the image's left edge
 //   Label7/8  HistogramMin / HistogramMax in the general format, 4 digits, exponent width 4
 //   Label9    PeakCount / CountedRows x 100 as a whole number and "%"
+// On a logarithmic count axis the bar's top is h - (h - 5) x log10(Count / kLogCountFloor) /
+// log10(PeakCount / kLogCountFloor): a bin of one count still shows, an empty one draws nothing.
 // Positions that have no finite value (a range of width 0, or beyond any screen) are left
 // empty: the label stays where it is. With no counted row Label9 shows "0%".
 
@@ -22,6 +24,11 @@
 #include <vector>
 
 namespace pathscope {
+
+// How the counts go up the picture.
+enum class CountAxis { Linear, Logarithmic };
+// The foot of a logarithmic count axis: half a count, so that a single count shows.
+inline constexpr double kLogCountFloor = 0.5;
 
 struct PixelRect {
     int left = 0, top = 0, right = 0, bottom = 0; // right and bottom exclusive
@@ -36,7 +43,8 @@ struct HistogramPicture {
 };
 
 HistogramPicture PictureOfHistogram(const THistogram& histogram, const HistogramResults& results,
-                                    int selectedBin, int clientWidth, int clientHeight, char decimalSep);
+                                    int selectedBin, int clientWidth, int clientHeight, char decimalSep,
+                                    CountAxis countAxis = CountAxis::Linear);
 
 // The read-out beside the image for the bin under the mouse (see PickedBin).
 struct HistogramReadout {

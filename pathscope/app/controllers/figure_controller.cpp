@@ -156,9 +156,10 @@ void FigureController::SaveHistogram() {
         Ask(QSize(s_.histogramPanel->PictureWidth(), s_.histogramPanel->PictureHeight()),
             {FigureFormat::Png, FigureFormat::Svg, FigureFormat::Pdf}, QStringLiteral("histogram"));
     if (!choice) return;
-    const FigureContent content = HistogramFigureContent(
+    FigureContent content = HistogramFigureContent(
         c_.session, s_.histogram->ShownQuantityName(),
         c_.texts.CaptionOrEnglish(texts::lang_row::BinCountPrefix).toStdString(), true);
+    content.countAxis = s_.histogramPanel->CountAxisShown();
     Written(choice->path, [&] { SaveFigure(choice->path, DrawingOf(content, c_.DecimalSep()), choice->format, choice->size); });
 }
 

@@ -30,6 +30,9 @@ HistogramController::HistogramController(WindowContext& context, panels::Histogr
             }));
     connect(histogram_, &panels::HistogramPanel::PictureMouseMove, this,
             g.Slot([this](int x, int) { PictureMouseMove(x); }));
+    connect(histogram_, &panels::HistogramPanel::CountAxisClicked, this, g.Slot([this] {
+                if (c_.session.FileLoaded()) Draw();
+            }));
     c_.refresher.Provide(ViewPart::Histogram, [this] { return Recompute(ShownColumn()); });
 }
 
@@ -66,7 +69,7 @@ void HistogramController::Draw() {
     const TrackSession& s = c_.session;
     histogram_->ShowPicture(PictureOfHistogram(s.Histogram(), s.HistogramState(), s.SelectedBin(),
                                                histogram_->PictureWidth(), histogram_->PictureHeight(),
-                                               c_.DecimalSep()));
+                                               c_.DecimalSep(), histogram_->CountAxisShown()));
 }
 
 void HistogramController::ClearReadout() {

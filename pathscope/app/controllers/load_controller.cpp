@@ -129,8 +129,7 @@ bool LoadController::RunDerived(const DerivedParams& params) {
     return true;
 }
 
-std::optional<double> LoadController::ReadIn(bool append) {
-    const QString file = ChooseTrackFile();
+std::optional<double> LoadController::ReadIn(bool append, const QString& file) {
     if (file.isEmpty()) return std::nullopt;
 
     MinLengthOffForLoad minLengthOff(c_.session);
@@ -175,6 +174,7 @@ std::optional<double> LoadController::ReadIn(bool append) {
         c_.state.trackFiles = QStringList{name};
     emit TablesReplaced();
     emit Derived();
+    emit FileRead(QFileInfo(file).absoluteFilePath());
     return maxM0;
 }
 
@@ -196,7 +196,11 @@ void LoadController::ShowFrameRange() {
 }
 
 void LoadController::Load() {
-    const std::optional<double> maxM0 = ReadIn(false);
+    LoadFile(ChooseTrackFile());
+}
+
+void LoadController::LoadFile(const QString& path) {
+    const std::optional<double> maxM0 = ReadIn(false, path);
     if (!maxM0) return;
     ShowTrajectoryCount();
     ChangeFilter(c_.session, [&](FilterSettings& f) { f.MaxM0 = *maxM0; });
@@ -207,7 +211,7 @@ void LoadController::Load() {
 }
 
 void LoadController::Append() {
-    if (!ReadIn(true)) return;
+    if (!ReadIn(true, ChooseTrackFile())) return;
     ShowFrameRange();
     ShowTrajectoryCount();
     ChangeFilter(c_.session, [](FilterSettings& f) { f.FilterOn[criterion::MinLength] = true; });

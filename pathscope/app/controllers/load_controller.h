@@ -34,6 +34,8 @@ class LoadController : public QObject {
 
     void Load();
     void Append();
+    // Loads `path` as Button1 does, without the dialog (a recent file).
+    void LoadFile(const QString& path);
     // The parameters of the kinematics as the edits show them, all converted.
     DerivedParams ReadDerivedParams() const;
     // Label21 and Label22 in the language in force.
@@ -47,15 +49,17 @@ class LoadController : public QObject {
     void Derived();
     // A file is on screen, before the views are drawn: the caption names it.
     void FileShown();
+    // `path` was read in, loaded or appended (its absolute path).
+    void FileRead(const QString& path);
 
   private:
     QString OpenDialogStartDir() const;
     QString ChooseTrackFile();
-    // The file chosen in the dialog read, converted (appended) and derived off the window's
-    // thread, then put into the session; gives Edit9 as a load reads it (0 for an append).
+    // `file` (empty: the dialog was cancelled) read, converted (appended) and derived off the
+    // window's thread, then put into the session; gives Edit9 as a load reads it (0 for an append).
     // None when the dialog or the computation was cancelled (the tables as they were); a
     // failure is thrown.
-    std::optional<double> ReadIn(bool append);
+    std::optional<double> ReadIn(bool append, const QString& file);
     // False when cancelled (the tables as they were).
     bool RunDerived(const DerivedParams& params);
     void ShowFrameRange();

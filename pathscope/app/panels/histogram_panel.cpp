@@ -5,6 +5,7 @@
 #include "pathscope/views/ui/histogram_painter.h"
 #include "pathscope/widgets/image_box.h"
 
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -24,6 +25,7 @@ constexpr int kZeroMarkTop = kImage2Top + kImage2Size.height() + 1;
 constexpr int kRangeLabelTop = kZeroMarkTop + kLabelRow;
 constexpr int kReadoutLeft = kImage1Size.width() + 8;
 constexpr int kReadoutWidth = 92;
+constexpr int kLogCountWidth = 170;
 
 QString Text(const std::string& s) {
     return QString::fromStdString(s);
@@ -47,6 +49,9 @@ HistogramPanel::HistogramPanel(QWidget* parent) : QWidget(parent) {
     Image2->hide();
     Label9 = Label(area, "Label9", QString());
     Label9->setGeometry(0, 0, 120, kLabelRow);
+    CheckBoxLogCount = Check(area, "CheckBoxLogCount", QStringLiteral("Logarithmic count"));
+    CheckBoxLogCount->setGeometry(kImage1Size.width() - kLogCountWidth, 0, kLogCountWidth, kLabelRow);
+    CheckBoxLogCount->setLayoutDirection(Qt::RightToLeft);
     // "0" once a histogram places it.
     Label13 = Label(area, "Label13", QString());
     Label13->setGeometry(0, kZeroMarkTop, 40, kLabelRow);
@@ -79,6 +84,7 @@ HistogramPanel::HistogramPanel(QWidget* parent) : QWidget(parent) {
     connect(Image1, &ImageBox::MouseDown, this,
             [this](int x, int y, Qt::MouseButton button) { emit PictureMouseDown(x, y, button); });
     connect(Image1, &ImageBox::MouseMove, this, &HistogramPanel::PictureMouseMove);
+    connect(CheckBoxLogCount, &QCheckBox::clicked, this, &HistogramPanel::CountAxisClicked);
     connect(Image2, &ImageBox::MouseDown, this,
             [this](int x, int y, Qt::MouseButton button) { emit ScaleMouseDown(x, y, button); });
     connect(Image2, &ImageBox::MouseMove, this, &HistogramPanel::ScaleMouseMove);
@@ -92,6 +98,10 @@ int HistogramPanel::PictureWidth() const {
 
 int HistogramPanel::PictureHeight() const {
     return Image1->ClientHeight();
+}
+
+CountAxis HistogramPanel::CountAxisShown() const {
+    return CheckBoxLogCount->isChecked() ? CountAxis::Logarithmic : CountAxis::Linear;
 }
 
 void HistogramPanel::ShowPicture(const HistogramPicture& picture) {

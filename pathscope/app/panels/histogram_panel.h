@@ -2,14 +2,15 @@
 // The histogram area: Image1 (293 x 289 pixels) with its labels (Label9 the share of the
 // highest bin above it, Label13 the mark of the value 0 and Label7, Label8 the ends of the range
 // under it), the read-out of the bin under the mouse (Label10-12), the colour scale Image2
-// under it (293 x 9, while the 3D view is coloured by the quantity) and the statistics summary
-// Memo1.
+// under it (293 x 9, while the 3D view is coloured by the quantity), the count axis's choice
+// CheckBoxLogCount above its right end and the statistics summary Memo1.
 
 #include "pathscope/views/histogram_picture.h"
 
 #include <QStringList>
 #include <QWidget>
 
+class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 
@@ -27,6 +28,8 @@ class HistogramPanel : public QWidget {
     int PictureWidth() const;
     int PictureHeight() const;
     void ShowPicture(const HistogramPicture& picture);
+    // CheckBoxLogCount: the counts on a logarithmic axis, in the picture and its figure.
+    CountAxis CountAxisShown() const;
     void ShowReadout(const QString& label10, const QString& label11, const QString& label12);
     void ClearReadout();
     void ShowSummary(const QStringList& lines);
@@ -45,6 +48,7 @@ class HistogramPanel : public QWidget {
   signals:
     void PictureMouseDown(int x, int y, Qt::MouseButton button); // Image1
     void PictureMouseMove(int x, int y);
+    void CountAxisClicked(); // CheckBoxLogCount
     void ScaleMouseDown(int x, int y, Qt::MouseButton button); // Image2
     void ScaleMouseMove(int x, int y);
     void ScaleMouseUp(int x, int y, Qt::MouseButton button);
@@ -62,6 +66,7 @@ class HistogramPanel : public QWidget {
     QLabel* Label11;
     QLabel* Label12;
     QLabel* Label13;
+    QCheckBox* CheckBoxLogCount;
     QPlainTextEdit* Memo1;
 };
 

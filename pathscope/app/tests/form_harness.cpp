@@ -85,6 +85,10 @@ TForm1& FormHarness::Start(char decimalSep) {
         return dialogAnswers.isEmpty() ? QString() : dialogAnswers.takeFirst();
     };
     o.showMessage = [this](const QString& text) { messages << text; };
+    o.showInformation = [this](const QString& title, const QString& text) {
+        informationTitles << title;
+        information << text;
+    };
     o.ask = [this](const QString& question) {
         questions << question;
         return answerYes;

@@ -68,6 +68,9 @@ class FormHarness {
     // Messages of start-up, and of everything after it.
     QStringList startupMessages;
     QStringList messages;
+    // The boxes of information shown (help, About): their titles and texts.
+    QStringList informationTitles;
+    QStringList information;
     // The questions asked (a close during a computation) and the answer given to each.
     QStringList questions;
     bool answerYes = true;

@@ -47,6 +47,19 @@ TEST(PictureOfHistogram, ZeroToFourOnTheFullImage) {
     EXPECT_EQ(p.Label9, "40%"); // 2 / 5
 }
 
+// On a logarithmic count axis from half a count: counts 1, 0, 8 (peak 8) reach
+// log10(c / 0.5) / log10(16) of the 100 pixels below the headroom: a quarter, nothing, all.
+TEST(PictureOfHistogram, LogarithmicCountsFromHalfACount) {
+    const Computed c = Histogram({0, 2, 2, 2, 2, 2, 2, 2, 2}, 3);
+    const HistogramPicture p = PictureOfHistogram(c.h, c.r, 0, 30, 105, '.', CountAxis::Logarithmic);
+    ASSERT_EQ(p.bars.size(), 3u);
+    ExpectBar(p.bars[0], 0, 80, 10, 105);
+    ExpectBar(p.bars[1], 10, 105, 20, 105);
+    ExpectBar(p.bars[2], 20, 5, 30, 105);
+    // The texts around the picture stay as on a linear axis.
+    EXPECT_EQ(p.Label9, PictureOfHistogram(c.h, c.r, 0, 30, 105, '.').Label9);
+}
+
 TEST(PictureOfHistogram, RoundingTiesToEven) {
     struct Row {
         const char* name;

@@ -161,18 +161,22 @@ void PaintFigure(QPainter& painter, QSizeF canvas, const FigureDrawing& drawing)
 
 FigureDrawing HistogramFigure(const THistogram& histogram, const HistogramResults& results,
                               std::optional<int> pickedBin, const QString& quantityCaption,
-                              const QString& countCaption, char decimalSep) {
+                              const QString& countCaption, char decimalSep, CountAxis countAxis) {
     FigureDrawing drawing;
     drawing.x = {results.HistogramMin, results.HistogramMax, 0, quantityCaption};
-    drawing.y = {0, static_cast<double>(results.PeakCount), 1, countCaption};
+    const double peak = static_cast<double>(results.PeakCount);
+    if (countAxis == CountAxis::Logarithmic)
+        drawing.y = {kLogCountFloor, std::max(peak, 1.0), 1, countCaption, false, true};
+    else
+        drawing.y = {0, peak, 1, countCaption};
     drawing.decimalSep = decimalSep;
-    drawing.paintPlot = [histogram, results, pickedBin, decimalSep](QPainter& painter, const QRect& data,
-                                                                    const QRect& box) {
+    drawing.paintPlot = [histogram, results, pickedBin, decimalSep, countAxis](
+                            QPainter& painter, const QRect& data, const QRect& box) {
         // The picture of the data rectangle's width, its headroom above the rectangle, so that
         // the highest bar reaches the top of the count axis.
         const HistogramPicture picture =
             PictureOfHistogram(histogram, results, pickedBin.value_or(0), data.width(),
-                               data.height() + kHistogramHeadroom, decimalSep);
+                               data.height() + kHistogramHeadroom, decimalSep, countAxis);
         painter.save();
         painter.translate(data.left(), data.top() - kHistogramHeadroom);
         PaintHistogramBars(painter, picture);
@@ -203,7 +207,8 @@ FigureDrawing CorrelationFigure(const CorrelationPicture& picture, const QString
 FigureDrawing DrawingOf(const FigureContent& content, char decimalSep) {
     const QString x = QString::fromStdString(content.xCaption), y = QString::fromStdString(content.yCaption);
     if (content.correlation) return CorrelationFigure(*content.correlation, x, y, decimalSep);
-    return HistogramFigure(*content.histogram, content.results, content.marker, x, y, decimalSep);
+    return HistogramFigure(*content.histogram, content.results, content.marker, x, y, decimalSep,
+                           content.countAxis);
 }
 
 } // namespace pathscope

@@ -55,11 +55,13 @@ struct FigureDrawing {
 void PaintFigure(QPainter& painter, QSizeF canvas, const FigureDrawing& drawing);
 
 // The histogram as Image1 shows it, with the quantity along the horizontal axis and the counts
-// up the vertical one. The highest bar reaches the top of the count axis. The picked bin's line
-// is drawn where a bin is picked (the window always has one; the batch has none).
+// up the vertical one, linear from 0 or logarithmic from kLogCountFloor. The highest bar reaches
+// the top of the count axis. The picked bin's line is drawn where a bin is picked (the window
+// always has one; the batch has none).
 FigureDrawing HistogramFigure(const THistogram& histogram, const HistogramResults& results,
                               std::optional<int> pickedBin, const QString& quantityCaption,
-                              const QString& countCaption, char decimalSep);
+                              const QString& countCaption, char decimalSep,
+                              CountAxis countAxis = CountAxis::Linear);
 
 // The correlation plot as Image3 shows it: the picture of the screen's pixels, each pixel
 // enlarged to a block (no smoothing, so that the density shading stays as counted), inside axes
