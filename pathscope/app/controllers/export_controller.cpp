@@ -74,6 +74,7 @@ SelectionHeaderTexts ExportController::SelectionHeader() const {
     t.RangeLow = v.Edit10;
     t.RangeMode = chosen.Button28;
     t.RangeHigh = v.Edit19;
+    // ComboBox4's items name the quantities of items 14 and 15 (NN and NS per length).
     t.UpDown = v.ComboBox4 == 0 || v.ComboBox4 == 1 ? texts::FileLabel(14 + v.ComboBox4, chosen.ComboBox4)
                                                     : chosen.ComboBox4;
     t.UpDownFactor = v.Edit11;

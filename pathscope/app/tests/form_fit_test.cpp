@@ -91,6 +91,26 @@ QString TextOf(QWidget& window, const Caption& c) {
     return QStringLiteral("(no text)");
 }
 
+// Every text the window and its panels show: captions, titles, the items of lists and radio
+// groups, and the texts of lists with no choice.
+QStringList AllTexts(QWidget& window) {
+    QStringList texts;
+    for (const QAbstractButton* b : window.findChildren<QAbstractButton*>())
+        texts << b->text();
+    for (const QLabel* l : window.findChildren<QLabel*>())
+        texts << l->text();
+    for (const QGroupBox* g : window.findChildren<QGroupBox*>())
+        texts << g->title();
+    for (const QDockWidget* d : window.findChildren<QDockWidget*>())
+        texts << d->windowTitle();
+    for (const QComboBox* c : window.findChildren<QComboBox*>()) {
+        texts << c->placeholderText();
+        for (int i = 0; i < c->count(); ++i)
+            texts << c->itemText(i);
+    }
+    return texts;
+}
+
 void Click(QAbstractButton* b) {
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
 }
@@ -134,6 +154,19 @@ void FitTest::everyCaptionInTheLanguageChosen() {
             const QString name = QString::fromLatin1(c.control) + u' ' + QString::number(c.item);
             QVERIFY2(shown == QString::fromUtf8(c.text[static_cast<std::size_t>(language)]),
                      qPrintable(name + QStringLiteral(" shows ") + shown));
+        }
+        // Nowhere a text of the table that belongs to another language only.
+        QStringList own;
+        for (const Caption& c : kCaptions)
+            own << QString::fromUtf8(c.text[static_cast<std::size_t>(language)]);
+        const QStringList shown = AllTexts(f.w);
+        for (const Caption& c : kCaptions) {
+            for (int other = 0; other < 3; ++other) {
+                const QString text = QString::fromUtf8(c.text[static_cast<std::size_t>(other)]);
+                if (other == language || own.contains(text)) continue;
+                QVERIFY2(!shown.contains(text), qPrintable(text + QStringLiteral(" in language ") +
+                                                           QString::number(language)));
+            }
         }
         // The covariance follows the language too.
         const QString covariance = Control<QLabel>(f.w, "Label19")->text();
@@ -190,6 +223,10 @@ void FitTest::tablesOfAnEarlierScaleSaySo() {
     LoadedWindow f;
     auto* smoothed = Control<QCheckBox>(f.w, "CheckBox7");
     auto* radial = Control<QCheckBox>(f.w, "CheckBox9");
+    const auto enter = [&f](const char* edit, const char* text) {
+        TypeInto(Control<QLineEdit>(f.w, edit), QString::fromLatin1(text));
+        PressEnter(Control<QLineEdit>(f.w, edit));
+    };
     Click(Control<QPushButton>(f.w, "Button7"));
     Click(Control<QRadioButton>(f.w, "RadioGroup5_item0"));
     Click(Control<QPushButton>(f.w, "Button6"));
@@ -198,8 +235,7 @@ void FitTest::tablesOfAnEarlierScaleSaySo() {
     QCOMPARE(radial->text(), QStringLiteral("Radial coord."));
 
     // A new scale: both tables are of the earlier one.
-    TypeInto(Control<QLineEdit>(f.w, "Edit1"), QStringLiteral("2"));
-    PressEnter(Control<QLineEdit>(f.w, "Edit1"));
+    enter("Edit1", "2");
     QCOMPARE(smoothed->text(), QStringLiteral("Smoothed (earlier)"));
     QCOMPARE(radial->text(), QStringLiteral("Radial coord. (earlier)"));
     // Still room for them beside the export buttons.
@@ -221,8 +257,7 @@ void FitTest::tablesOfAnEarlierScaleSaySo() {
     Click(Control<QPushButton>(f.w, "Button6"));
     QCOMPARE(smoothed->text(), QStringLiteral("Smoothed"));
     QCOMPARE(radial->text(), QStringLiteral("Radial coord. (earlier)"));
-    TypeInto(Control<QLineEdit>(f.w, "Edit2"), QStringLiteral("0.5"));
-    PressEnter(Control<QLineEdit>(f.w, "Edit2"));
+    enter("Edit2", "0.5");
     QCOMPARE(smoothed->text(), QStringLiteral("Smoothed (earlier)"));
 
     // A new file drops both tables, and what was said of them.
