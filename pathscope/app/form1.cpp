@@ -153,6 +153,7 @@ void TForm1::BuildPanels() {
     exportButtons_ = new panels::ExportButtons(histogramColumn);
     histogramBox->addWidget(histogramPanel_);
     histogramBox->addWidget(exportButtons_);
+    histogramBox->addWidget(quantityPanel_->TableBoxes());
     histogramBox->addStretch(1);
     columns->addWidget(settingsPanel_, 0, Qt::AlignTop);
     columns->addWidget(quantityPanel_, 0, Qt::AlignTop);
@@ -239,7 +240,11 @@ void TForm1::MakeControllers() {
     });
     connect(settingsPanel_, &panels::SettingsPanel::LanguageClicked, this, &TForm1::LanguageClick);
     connect(k.load.get(), &LoadController::TablesReplaced, this, [this] { controllers_->post->ResetBoxes(); });
-    connect(k.load.get(), &LoadController::Derived, this, [this] { controllers_->masks->RedrawShown(); });
+    connect(k.load.get(), &LoadController::Derived, this, [this] {
+        controllers_->masks->RedrawShown();
+        const DerivedParams p = controllers_->load->ReadDerivedParams();
+        controllers_->post->TracksDerived(p.scale, p.dt);
+    });
     connect(k.load.get(), &LoadController::FileShown, this, [this] {
         EnableAnalysis();
         ApplyLanguage(settingsPanel_->Language());
@@ -292,7 +297,9 @@ void TForm1::EnableAnalysis() {
     histogramPanel_->EnableAnalysis();
     exportButtons_->EnableAnalysis();
     controllers_->desktop->EnableAnalysis();
+    const bool opening = Panel3->isHidden();
     Panel3->show();
+    if (opening) FitColumns(Panel3->sizeHint().width());
 }
 
 void TForm1::ShowPanel(QDockWidget* panel) {

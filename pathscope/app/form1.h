@@ -92,7 +92,12 @@ class TForm1 : public QMainWindow {
 
     // form_language.cpp
     void ApplyLanguage(int language);
+    // The panels' captions (kPanelTexts) in `language`.
+    void ApplyPanelTexts(int language);
     void LanguageClick(int language);
+    // The 3D view docked beside the columns, `dockWidth` wide, gives up the room they need to
+    // show whole (down to its own minimum width).
+    void FitColumns(int dockWidth);
     void TranslateToolkitDialogs(int language);
     // The quantity lists (RadioGroup2, RadioGroup3, ComboBox3) with the language's names,
     // columns 15 and 30 named for what the table each list reads holds.

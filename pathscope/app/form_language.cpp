@@ -7,18 +7,27 @@
 #include "pathscope/app/panels/quantity_panel.h"
 #include "pathscope/app/panels/settings_panel.h"
 #include "pathscope/core/track_table.h"
+#include "pathscope/masks/ui/mask_editor_panel.h"
 #include "pathscope/post/radii.h"
 #include "pathscope/select/ui/filter_panel.h"
 #include "pathscope/texts/language_steps.h"
+#include "pathscope/view3d/ui/view3d_panel.h"
 #include "pathscope/views/ui/correlation_panel.h"
 #include "pathscope/views/ui/lagrangian_panel.h"
 #include "pathscope/widgets/radio_group.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace pathscope::app {
 
@@ -36,6 +45,21 @@ void SetCaption(QWidget& window, const QString& control, const QString& text) {
         l->setText(text);
     else if (auto* g = qobject_cast<QGroupBox*>(w))
         g->setTitle(text);
+    else if (auto* d = qobject_cast<QDockWidget*>(w))
+        d->setWindowTitle(text);
+}
+
+// An item of a list or radio group, or with kPlaceholder the text of a list with no choice.
+void SetItem(QWidget& window, const QString& control, int item, const QString& text) {
+    QWidget* w = window.findChild<QWidget*>(control);
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (item == texts::kPlaceholder)
+            c->setPlaceholderText(text);
+        else if (item < c->count())
+            c->setItemText(item, text);
+    } else if (auto* g = qobject_cast<RadioGroup*>(w)) {
+        g->SetItemText(item, text);
+    }
 }
 
 // `names` with columns 15 and 30 named for what they hold in table `id`.
@@ -71,6 +95,28 @@ void TForm1::ShowQuantityNames() {
     Panel2->SetQuantityEnabled(quantityPanel_->QuantityEnabled());
 }
 
+void TForm1::ApplyPanelTexts(int language) {
+    for (const texts::PanelText& t : texts::kPanelTexts) {
+        if (t.control.empty()) continue;
+        const QString control = QString::fromLatin1(t.control.data(), static_cast<qsizetype>(t.control.size()));
+        const QString text = texts_.WrittenOrEnglish(t.row, language);
+        if (t.item == -1)
+            SetCaption(*this, control, text);
+        else if (control == QLatin1String("RadioGroup2"))
+            quantityPanel_->SetItemText(t.item, text);
+        else
+            SetItem(*this, control, t.item, text);
+    }
+    // The texts put together where they are shown.
+    Panel4->RenameComparedShare();
+    Panel2->SetCovariancePrefix(texts_.WrittenOrEnglish(texts::lang_row::CovariancePrefix, language));
+    Panel6->SetTitlePrefixes(texts_.WrittenOrEnglish(texts::lang_row::ShapePrefix, language),
+                             texts_.WrittenOrEnglish(texts::lang_row::SelectedPrefix, language));
+    quantityPanel_->SetBoxCaptions(texts_.WrittenOrEnglish(texts::lang_row::SmoothedBox, language),
+                                   texts_.WrittenOrEnglish(texts::lang_row::RadialBox, language),
+                                   texts_.WrittenOrEnglish(texts::lang_row::EarlierScale, language));
+}
+
 void TForm1::ApplyLanguage(int language) {
     TranslateToolkitDialogs(language);
     // The Lagrangian statistics' captions have English ones built in, for a table without them.
@@ -91,6 +137,7 @@ void TForm1::ApplyLanguage(int language) {
     // are named for what they hold afterwards.
     for (int k = 0; k < static_cast<int>(quantityNames_.size()); ++k)
         quantityPanel_->SetItemText(k, quantityNames_[k]);
+    ApplyPanelTexts(language);
     QString errorPrefix;
     for (const texts::LanguageStep& step : texts::kLanguageSteps) {
         const QString control = QString::fromLatin1(step.control.data(), static_cast<qsizetype>(step.control.size()));
@@ -135,9 +182,21 @@ void TForm1::ApplyLanguage(int language) {
     controllers_->figures->ShowTexts(language);
 }
 
+void TForm1::FitColumns(int dockWidth) {
+    if (Panel3->isHidden() || Panel3->isFloating()) return;
+    const auto* scroll = static_cast<const QScrollArea*>(centralWidget());
+    const int room = width() - scroll->widget()->minimumSizeHint().width() - 2 * scroll->frameWidth() -
+                     style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    if (dockWidth > room)
+        resizeDocks({Panel3}, {std::max(Panel3->minimumSizeHint().width(), room)}, Qt::Horizontal);
+}
+
 void TForm1::LanguageClick(int language) {
     ApplyLanguage(language);
     texts_.SetLanguage(language);
+    // The captions of another language may need wider columns: once the layouts have taken
+    // in the new texts.
+    QTimer::singleShot(0, this, [this] { FitColumns(Panel3->width()); });
     // No window shows two languages: the texts written at run time follow at once.
     guard_->Run([this] {
         if (!session_.FileLoaded()) return;

@@ -26,6 +26,12 @@ QString WindowTexts::CaptionOrEnglish(int row, int language) const {
     return QString::fromStdString(texts::RowOrBuiltIn(tables_, language, row));
 }
 
+QString WindowTexts::WrittenOrEnglish(int row, int language) const {
+    std::string text = RowAsWritten(row, language);
+    if (text.empty()) text = texts::BuiltInEnglish(row);
+    return QString::fromStdString(text);
+}
+
 double WindowTexts::Number(const QString& text) const {
     return lab::StrToFloat(text.toStdString(), DecimalSep());
 }

@@ -33,6 +33,9 @@ class WindowTexts {
     // version may lack (the figures' texts), without the message of a missing row.
     QString CaptionOrEnglish(int row, int language) const;
     QString CaptionOrEnglish(int row) const { return CaptionOrEnglish(row, Language()); }
+    // Row `row` in `language` as written, or its built-in English text (the panels' captions).
+    QString WrittenOrEnglish(int row, int language) const;
+    QString WrittenOrEnglish(int row) const { return WrittenOrEnglish(row, Language()); }
 
     // A number typed into an edit, with the user's separator.
     double Number(const QString& text) const;

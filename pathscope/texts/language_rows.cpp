@@ -39,6 +39,8 @@ std::string_view BuiltInEnglish(int row) {
         if (t.row == row) return t.english;
     for (const ControlText& t : kLagrangianTexts)
         if (t.row == row) return t.english;
+    for (const PanelText& t : kPanelTexts)
+        if (t.row == row) return t.english;
     return {};
 }
 

@@ -1,8 +1,15 @@
 #include "pathscope/texts/language_steps.h"
 
+#include "pathscope/core/column_labels.h"
+
 #include <algorithm>
 
 namespace pathscope::texts {
+
+std::string FileLabel(int item, std::string shown) {
+    if (!KeepsFileLabel(item)) return shown;
+    return std::string(kQuantityLabels[static_cast<std::size_t>(item)]);
+}
 
 std::vector<int> LanguageRowsRead() {
     std::vector<int> rows = {lang_row::MissingRow,      lang_row::BinCountPrefix, lang_row::BinSharePrefix,

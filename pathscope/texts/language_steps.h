@@ -6,6 +6,7 @@
 // shown (Label21, Label22, the histogram read-out, the statistics summary, the missing-row
 // message).
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -84,6 +85,21 @@ inline constexpr int VacfAxis = LagrangianFirst + 10;
 inline constexpr int FlatnessAxis = LagrangianFirst + 11;
 inline constexpr int StandardisedAxis = LagrangianFirst + 12; // the velocity PDFs' horizontal axis: z
 inline constexpr int PdfAxis = LagrangianFirst + 13;
+// The panels' captions and the quantity names the table gives in every language: rows
+// LanguageFitFirst onwards, in the order of kPanelTexts. Rows added to the table before them move
+// them all by changing this one.
+inline constexpr int LanguageFitFirst = 157;
+inline constexpr int CovariancePrefix = LanguageFitFirst + 2; // Label19: before the covariance
+inline constexpr int CurvatureItem = LanguageFitFirst + 14;   // RadioGroup2 item 13 (column 18)
+inline constexpr int NnShareItem = LanguageFitFirst + 15;     // item 14, ComboBox4 item 0
+inline constexpr int NsShareItem = LanguageFitFirst + 16;     // item 15, ComboBox4 item 1
+inline constexpr int CurvatureErrorItem = LanguageFitFirst + 17; // item 28 (column 33)
+inline constexpr int ShapePrefix = LanguageFitFirst + 27;    // GroupBox2: before the shape's number
+inline constexpr int SelectedPrefix = LanguageFitFirst + 33; // GroupBox3: before the count
+inline constexpr int SmoothedBox = LanguageFitFirst + 36;    // CheckBox7
+inline constexpr int RadialBox = LanguageFitFirst + 37;      // CheckBox9 and CheckBox10
+inline constexpr int EarlierScale = LanguageFitFirst + 39;   // after CheckBox7 and CheckBox9
+inline constexpr int EarlierScaleStatus = LanguageFitFirst + 40; // the status line of those tables
 } // namespace lang_row
 
 enum class LanguageAction {
@@ -196,6 +212,82 @@ inline constexpr ControlText kLagrangianTexts[] = {
     {lang_row::StandardisedAxis, "", "(v − mean) / SD"},
     {lang_row::PdfAxis, "", "probability density"},
 };
+
+// The captions of the panels, read as written (their full stops and commas stay), with the
+// English text shown where the language table has none (a table of an earlier version): on the
+// control named (its caption, its dock's title, an item of its list or radio group, or with
+// kPlaceholder the text of a list with no choice), or read where shown (no control). Without a
+// language table the form's own texts stay.
+inline constexpr int kPlaceholder = -2;
+struct PanelText {
+    int row;
+    std::string_view control;
+    std::string_view english;
+    int item = -1;
+};
+inline constexpr PanelText kPanelTexts[] = {
+    {lang_row::LanguageFitFirst, "RadioGroup3", "Quantity Y"},
+    {lang_row::LanguageFitFirst + 1, "Button12", "3D view"},
+    {lang_row::LanguageFitFirst + 1, "Panel3", "3D view"},
+    {lang_row::CovariancePrefix, "", "cov = "},
+    {lang_row::LanguageFitFirst + 3, "Button7", "Smoothing"},
+    {lang_row::LanguageFitFirst + 3, "Panel7", "Smoothing"},
+    {lang_row::LanguageFitFirst + 3, "RadioGroup5", "Smoothing"},
+    {lang_row::LanguageFitFirst + 4, "RadioGroup5_item0", "Nothing"},
+    {lang_row::LanguageFitFirst + 5, "Label28", "Length(form 2n+1)"},
+    {lang_row::LanguageFitFirst + 6, "Label29", "number of iterations"},
+    {lang_row::LanguageFitFirst + 7, "Label36", "centre"},
+    {lang_row::LanguageFitFirst + 8, "Button30", "Radial coord.: (x,y) - >(r,fi)"},
+    {lang_row::LanguageFitFirst + 9, "GroupBox1", "Radii of sedimented p."},
+    {lang_row::LanguageFitFirst + 10, "Label30", "mi"},
+    {lang_row::LanguageFitFirst + 11, "Label31", "ro of helium"},
+    {lang_row::LanguageFitFirst + 12, "Label32", "ro of particles"},
+    {lang_row::LanguageFitFirst + 13, "Button9", "Replace a3D by R"},
+    {lang_row::CurvatureItem, "RadioGroup2", "curvature", 13},
+    {lang_row::NnShareItem, "RadioGroup2", "NN / length", 14},
+    {lang_row::NsShareItem, "RadioGroup2", "NS / length", 15},
+    {lang_row::NnShareItem, "ComboBox4", "NN / length", 0},
+    {lang_row::NsShareItem, "ComboBox4", "NS / length", 1},
+    {lang_row::CurvatureErrorItem, "RadioGroup2", "error curvature", 28},
+    {lang_row::LanguageFitFirst + 18, "FCB6", "Mask"},
+    {lang_row::LanguageFitFirst + 19, "FCB7", "Straight line"},
+    {lang_row::LanguageFitFirst + 20, "CheckBox4", "see"},
+    {lang_row::LanguageFitFirst + 20, "CheckBox5", "see"},
+    {lang_row::LanguageFitFirst + 20, "CheckBox6", "see"},
+    {lang_row::LanguageFitFirst + 21, "FCB8", "Density of pixels"},
+    {lang_row::LanguageFitFirst + 22, "Label25", "Size of testsquare"},
+    {lang_row::LanguageFitFirst + 23, "Label26", "Points per square"},
+    {lang_row::LanguageFitFirst + 24, "FCB9", "x=x or y=y"},
+    {lang_row::LanguageFitFirst + 25, "Label27", "Percentage of length of trajectory, where y=y OR x=x"},
+    {lang_row::LanguageFitFirst + 26, "ComboBox3", "Select", kPlaceholder},
+    {lang_row::LanguageFitFirst + 26, "ComboBox5", "Select", kPlaceholder},
+    {lang_row::ShapePrefix, "", "Shape "},
+    {lang_row::LanguageFitFirst + 28, "ComboBox7", "Triangle", 0},
+    {lang_row::LanguageFitFirst + 28, "ComboBox7", "Triangle", kPlaceholder},
+    {lang_row::LanguageFitFirst + 29, "ComboBox7", "Ellipse", 1},
+    {lang_row::LanguageFitFirst + 30, "RadioGroup4", "Relation"},
+    {lang_row::LanguageFitFirst + 31, "Button18", "Delete"},
+    {lang_row::LanguageFitFirst + 32, "Button24", "New"},
+    {lang_row::SelectedPrefix, "", "Selected: "},
+    {lang_row::LanguageFitFirst + 34, "Button27", "° Rotate!"},
+    {lang_row::LanguageFitFirst + 35, "Button15", "Mask editor"},
+    {lang_row::LanguageFitFirst + 35, "Panel6", "Mask editor"},
+    {lang_row::SmoothedBox, "", "Smoothed"},
+    {lang_row::RadialBox, "", "Radial coord."},
+    {lang_row::RadialBox, "CheckBox10", "Radial coord."},
+    {lang_row::LanguageFitFirst + 38, "CheckBox8", "Smoothed (Y)"},
+    {lang_row::EarlierScale, "", " (earlier)"},
+    {lang_row::EarlierScaleStatus, "",
+     "The table shown was smoothed or converted at an earlier scale or time step; smooth again for the new values."},
+};
+
+// The quantity items whose names the table gives in every language while the files keep the
+// names of kQuantityLabels: the summary's file name and the headers of the exports.
+constexpr bool KeepsFileLabel(int item) {
+    return item == 13 || item == 14 || item == 15 || item == 28;
+}
+// The name the files give quantity item `item`, shown on the window as `shown`.
+std::string FileLabel(int item, std::string shown);
 
 // Every row of a caption the program reads with the decimal separator put in, ascending, each
 // once (the rows of messages are listed in own_messages.h, those of the figures in

@@ -12,6 +12,7 @@
 #include "pathscope/post/ui/smoothing_panel.h"
 #include "pathscope/select/ui/filter_panel.h"
 #include "pathscope/session/session_operations.h"
+#include "pathscope/texts/language_steps.h"
 #include "pathscope/views/ui/clipboard.h"
 
 #include <QFile>
@@ -66,13 +67,16 @@ SelectionHeaderTexts ExportController::SelectionHeader() const {
     t.SmoothingPasses = smoothing.PassesText;
     t.MinLength = v.Edit4;
     t.MaxMoment = v.Edit9;
-    t.Quantity = histogram_.ShownQuantityName();
+    t.Quantity = histogram_.FileQuantityName();
     t.BinDirection = chosen.ComboBox1;
-    t.RangeQuantity = chosen.ComboBox3;
+    // The files keep the names of the quantities the window shows in its language.
+    t.RangeQuantity = texts::FileLabel(v.ComboBox3, chosen.ComboBox3);
     t.RangeLow = v.Edit10;
     t.RangeMode = chosen.Button28;
     t.RangeHigh = v.Edit19;
-    t.UpDown = chosen.ComboBox4;
+    // ComboBox4's items name the quantities of items 14 and 15 (NN and NS per length).
+    t.UpDown = v.ComboBox4 == 0 || v.ComboBox4 == 1 ? texts::FileLabel(14 + v.ComboBox4, chosen.ComboBox4)
+                                                    : chosen.ComboBox4;
     t.UpDownFactor = v.Edit11;
     t.Mask = chosen.ComboBox5;
     t.MaskSide = chosen.ComboBox8;
@@ -120,7 +124,7 @@ void ExportController::HistogramClick() {
     int bins = 0;
     if (!histogram_.ReadBinCount(bins)) return;
     const std::vector<std::string> lines = HistogramTable(c_.session, histogram_.ShownColumn(), bins,
-                                                          histogram_.ShownQuantityName(), c_.DecimalSep());
+                                                          histogram_.FileQuantityName(), c_.DecimalSep());
     histogram_.Draw();
     PutLinesOnClipboard(lines);
 }
@@ -131,20 +135,22 @@ void ExportController::FiveHistogramsClick() {
     ReadFilterEdits(c_.session, *p_.filter, kMomentOnly, c_.DecimalSep());
     const int column = histogram_.ShownColumn();
     PutLinesOnClipboard(FiveHistogramsLines(c_.session.ViewTable(), column, bins, c_.session.Selection(),
-                                            histogram_.ShownQuantityName(), c_.DecimalSep()));
+                                            histogram_.FileQuantityName(), c_.DecimalSep()));
     // The five histograms each had their own minimum length; the histogram kept is the one of
     // the settings in force, as it would be drawn (Image1 is not redrawn).
     c_.session.ComputeHistogram(column, bins);
 }
 
 void ExportController::SummaryClick() {
-    const std::string quantity = histogram_.ShownQuantityName();
+    const std::string quantity = histogram_.FileQuantityName();
     const std::vector<std::string> paths = {ExportPath(kWorkingFolder, SummaryFileName(quantity))};
     RefuseOutputsOverTrackFiles(c_, paths);
     const std::vector<bool> existed = Existing(paths);
     std::vector<std::string> lines;
     for (const QString& line : p_.histogram->SummaryLines())
         lines.push_back(line.toStdString());
+    // Its first line names the quantity as the window does; the file names it as the files do.
+    if (!lines.empty()) lines[0] = quantity;
     ExportSummary(lines, quantity, kWorkingFolder);
     c_.ReportWritten(paths, existed);
 }

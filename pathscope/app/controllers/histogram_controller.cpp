@@ -44,6 +44,10 @@ std::string HistogramController::ShownQuantityName() const {
     return quantity_->ChosenText().toStdString();
 }
 
+std::string HistogramController::FileQuantityName() const {
+    return texts::FileLabel(quantity_->Item(), ShownQuantityName());
+}
+
 bool HistogramController::QuantityChoosable() const {
     return quantity_->QuantityEnabled();
 }

@@ -38,6 +38,9 @@ class HistogramController : public QObject {
     // The column of the quantity RadioGroup2 shows, and its name there.
     int ShownColumn() const;
     std::string ShownQuantityName() const;
+    // That name as the exports and the summary file give it (the same but for the quantities
+    // whose files keep their first names).
+    std::string FileQuantityName() const;
     // RadioGroup2 can be chosen from (there is a file).
     bool QuantityChoosable() const;
 

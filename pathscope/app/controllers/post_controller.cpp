@@ -6,8 +6,10 @@
 #include "pathscope/post/ui/smoothing_panel.h"
 #include "pathscope/session/post_session.h"
 #include "pathscope/session/session_operations.h"
+#include "pathscope/texts/language_steps.h"
 #include "pathscope/views/ui/correlation_panel.h"
 
+#include <cmath>
 #include <optional>
 
 namespace pathscope::app {
@@ -34,6 +36,12 @@ PostController::PostController(WindowContext& context, const Panels& panels)
     connect(p_.radii, &panels::RadiiBox::ReplaceClicked, this, g.Slot([this] { RadiiClick(); }));
 }
 
+bool PostController::Kinematics::operator==(const Kinematics& other) const {
+    // An edit that held no number gives NaN: the same text again is the same scale.
+    const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    return same(scale, other.scale) && same(frameInterval, other.frameInterval);
+}
+
 ViewTicks PostController::Ticks() const {
     const panels::QuantityTicks q = p_.quantity->Ticks();
     const CorrelationPanelValues c = p_.correlation->Values();
@@ -53,6 +61,23 @@ void PostController::ResetBoxes() {
     p_.correlation->SetSmoothedYEnabled(false);
     p_.correlation->SetRadialYChecked(false);
     p_.correlation->SetRadialYEnabled(false);
+    smoothed_.reset();
+    radial_.reset();
+    ShowEarlier();
+}
+
+void PostController::TracksDerived(double scale, double frameInterval) {
+    tracks_ = Kinematics{scale, frameInterval};
+    ShowEarlier();
+}
+
+void PostController::ShowEarlier() {
+    const bool smoothedEarlier = smoothed_ && tracks_ && !(*smoothed_ == *tracks_);
+    const bool radialEarlier = radial_ && tracks_ && !(*radial_ == *tracks_);
+    p_.quantity->ShowEarlier(smoothedEarlier, radialEarlier);
+    const panels::QuantityTicks ticks = p_.quantity->Ticks();
+    if ((ticks.smoothed && smoothedEarlier) || (ticks.radial && radialEarlier))
+        c_.showStatus(c_.texts.WrittenOrEnglish(texts::lang_row::EarlierScaleStatus));
 }
 
 void PostController::SmoothClick() {
@@ -70,7 +95,11 @@ void PostController::SmoothClick() {
             pair = SmoothApart(c_.session, values.Method, request, dt, 0, &w);
         }))
         return;
-    if (pair) TakeSmoothed(c_.session, std::move(*pair));
+    if (pair) {
+        TakeSmoothed(c_.session, std::move(*pair));
+        smoothed_ = tracks_;
+        ShowEarlier();
+    }
     // The views keep what they show until their next refresh.
     p_.smoothing->hide();
     p_.quantity->EnableSmoothed();
@@ -86,6 +115,7 @@ void PostController::ViewBoxClick(int which) {
         ticks.trajectories)
         c_.guard.ShowError(OwnMessage::RadialOverTrajectories);
     ClickViewBox(c_.session, box, ticks);
+    if (box == ViewBox::Smoothed || box == ViewBox::Radial) ShowEarlier();
     if (box == ViewBox::SmoothedY)
         c_.refresher.Redraw({ViewPart::Correlation});
     else
@@ -104,6 +134,8 @@ void PostController::RadialClick() {
     if (!c_.work.Run(kPercentSteps, [&](WorkWatch& w) { pair = RadialApart(c_.session, x0, y0, 0, &w); }))
         return;
     TakeRadial(c_.session, std::move(*pair));
+    radial_ = tracks_;
+    ShowEarlier();
 }
 
 void PostController::RadiiClick() {

@@ -10,6 +10,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 namespace pathscope {
 class CorrelationPanel;
 class SmoothingPanel;
@@ -39,6 +41,10 @@ class PostController : public QObject {
     // After a new file: the smoothed and radial tables are gone, so their boxes are unticked
     // and disabled until the next smoothing or radial conversion.
     void ResetBoxes();
+    // The track tables were derived anew with `scale` (Edit1) and `frameInterval` (Edit2). The
+    // smoothed and radial tables keep those of their making: CheckBox7 and CheckBox9 say when
+    // theirs are earlier ones, and the status bar says so while such a table is shown.
+    void TracksDerived(double scale, double frameInterval);
 
   private:
     ViewTicks Ticks() const;
@@ -46,9 +52,20 @@ class PostController : public QObject {
     void ViewBoxClick(int box);
     void RadialClick();
     void RadiiClick();
+    // CheckBox7's and CheckBox9's captions after a smoothing, a conversion or a new derivation,
+    // and the status line while a table of an earlier scale or time step is shown.
+    void ShowEarlier();
+
+    // The scale and time step of a table.
+    struct Kinematics {
+        double scale = 0, frameInterval = 0;
+        bool operator==(const Kinematics& other) const;
+    };
 
     WindowContext& c_;
     Panels p_;
+    std::optional<Kinematics> tracks_;           // of the track tables
+    std::optional<Kinematics> smoothed_, radial_; // of the smoothed and the radial tables
 };
 
 } // namespace pathscope::app

@@ -13,7 +13,6 @@ RadialPanel::RadialPanel(QWidget* parent) : QFrame(parent) {
     Edit30 = Edit(this, "Edit30", QStringLiteral("0"));
     Edit31 = Edit(this, "Edit31", QStringLiteral("5500"));
     Button30 = Button(this, "Button30", QStringLiteral("Radial coord.: (x,y) - >(r,fi)"));
-    Button30->setMinimumHeight(49);
     centre->addWidget(Label(this, "Label36", QStringLiteral("centre")), 0, 0);
     centre->addWidget(Edit30, 0, 1);
     centre->addWidget(Edit31, 0, 2);
@@ -36,7 +35,6 @@ RadiiBox::RadiiBox(QWidget* parent) : QGroupBox(QStringLiteral("Radii of sedimen
     Edit26 = Edit(this, "Edit26", QString());
     Edit27 = Edit(this, "Edit27", QString());
     Button9 = Button(this, "Button9", QStringLiteral("Replace a3D by R"));
-    Button9->setMinimumHeight(41);
     radii->addWidget(Label(this, "Label30", QStringLiteral("mi")), 0, 0);
     radii->addWidget(Edit25, 0, 1);
     radii->addWidget(Label(this, "Label31", QStringLiteral("ro of helium")), 1, 0);

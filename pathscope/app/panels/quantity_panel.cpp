@@ -4,6 +4,7 @@
 #include "pathscope/core/track_table.h"
 #include "pathscope/widgets/radio_group.h"
 
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace pathscope::app::panels {
@@ -16,16 +17,20 @@ QuantityPanel::QuantityPanel(const QStringList& quantityNames, QWidget* parent) 
                                  col::QuantityCount, this);
     RadioGroup2->SetItemIndex(0);
     RadioGroup2->setEnabled(false);
-    CheckBox1 = Check(this, "CheckBox1", QStringLiteral("CheckBox1"));
-    CheckBox7 = Check(this, "CheckBox7", QStringLiteral("Smoothed"));
-    CheckBox9 = Check(this, "CheckBox9", QStringLiteral("Radial coord."));
-    for (QCheckBox* c : {CheckBox1, CheckBox7, CheckBox9})
-        c->setEnabled(false);
     box->addWidget(RadioGroup2);
-    box->addWidget(CheckBox1);
-    box->addWidget(CheckBox7);
-    box->addWidget(CheckBox9);
     box->addStretch(1);
+    tableBoxes_ = new QWidget(this);
+    auto* boxes = new QHBoxLayout(tableBoxes_);
+    boxes->setContentsMargins(0, 0, 0, 0);
+    boxes->setSpacing(8);
+    CheckBox1 = Check(tableBoxes_, "CheckBox1", QStringLiteral("CheckBox1"));
+    CheckBox7 = Check(tableBoxes_, "CheckBox7", QStringLiteral("Smoothed"));
+    CheckBox9 = Check(tableBoxes_, "CheckBox9", QStringLiteral("Radial coord."));
+    for (QCheckBox* c : {CheckBox1, CheckBox7, CheckBox9}) {
+        c->setEnabled(false);
+        boxes->addWidget(c);
+    }
+    boxes->addStretch(1);
 
     connect(RadioGroup2, &RadioGroup::Clicked, this, &QuantityPanel::QuantityClicked);
     connect(CheckBox1, &QCheckBox::clicked, this, &QuantityPanel::TrajectoriesClicked);
@@ -77,6 +82,24 @@ void QuantityPanel::EnableSmoothed() {
 
 void QuantityPanel::EnableRadial() {
     CheckBox9->setEnabled(true);
+}
+
+void QuantityPanel::SetBoxCaptions(const QString& smoothed, const QString& radial, const QString& earlier) {
+    smoothedCaption_ = smoothed;
+    radialCaption_ = radial;
+    earlierCaption_ = earlier;
+    ShowBoxCaptions();
+}
+
+void QuantityPanel::ShowEarlier(bool smoothed, bool radial) {
+    smoothedEarlier_ = smoothed;
+    radialEarlier_ = radial;
+    ShowBoxCaptions();
+}
+
+void QuantityPanel::ShowBoxCaptions() {
+    CheckBox7->setText(smoothedEarlier_ ? smoothedCaption_ + earlierCaption_ : smoothedCaption_);
+    CheckBox9->setText(radialEarlier_ ? radialCaption_ + earlierCaption_ : radialCaption_);
 }
 
 void QuantityPanel::EnableAnalysis() {

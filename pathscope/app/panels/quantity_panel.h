@@ -36,8 +36,15 @@ class QuantityPanel : public QWidget {
     void SetRadialBox(bool enabled, bool checked);
     void EnableSmoothed();
     void EnableRadial();
+    // The captions of CheckBox7 and CheckBox9, and what follows them while their tables are
+    // from an earlier scale or time step.
+    void SetBoxCaptions(const QString& smoothed, const QString& radial, const QString& earlier);
+    void ShowEarlier(bool smoothed, bool radial);
     // After the first file.
     void EnableAnalysis();
+    // CheckBox1, CheckBox7 and CheckBox9 in a row, for the window to place (under the export
+    // buttons, where the column has room for them).
+    QWidget* TableBoxes() const { return tableBoxes_; }
 
   signals:
     void QuantityClicked(int item); // RadioGroup2
@@ -47,9 +54,15 @@ class QuantityPanel : public QWidget {
 
   private:
     RadioGroup* RadioGroup2;
+    QWidget* tableBoxes_;
     QCheckBox* CheckBox1;
     QCheckBox* CheckBox7;
     QCheckBox* CheckBox9;
+    QString smoothedCaption_ = QStringLiteral("Smoothed");
+    QString radialCaption_ = QStringLiteral("Radial coord.");
+    QString earlierCaption_ = QStringLiteral(" (earlier)");
+    bool smoothedEarlier_ = false, radialEarlier_ = false;
+    void ShowBoxCaptions();
 };
 
 } // namespace pathscope::app::panels

@@ -15,7 +15,7 @@ SettingsPanel::SettingsPanel(QWidget* radialPanel, QWidget* radiiBox, QWidget* p
     setFixedWidth(184);
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setVerticalSpacing(5);
+    grid->setVerticalSpacing(3);
     int row = 0;
 
     Button1 = Button(this, "Button1", QStringLiteral("Button1"));
@@ -48,7 +48,7 @@ SettingsPanel::SettingsPanel(QWidget* radialPanel, QWidget* radiiBox, QWidget* p
 
     RadioGroup1 = new RadioGroup(
         QStringLiteral("RadioGroup1"), QStringLiteral("Jazyk"),
-        {QStringLiteral("Česky"), QStringLiteral("Italsky"), QStringLiteral("Anglicky")}, 3, this);
+        {QStringLiteral("Česky"), QStringLiteral("Italsky"), QStringLiteral("Anglicky")}, 2, this);
     grid->addWidget(RadioGroup1, row++, 0, 1, 2);
 
     Panel5 = Named(new QFrame(this), "Panel5");

@@ -84,7 +84,6 @@ void LanguageTest::captionsPerLanguage() {
     QCOMPARE(Control<RadioGroup>(w, "RadioGroup2")->ItemText(6), item6);
     // Items the table does not translate keep the form's names.
     QCOMPARE(Control<RadioGroup>(w, "RadioGroup2")->ItemText(10), QStringLiteral("abs(a)@3D"));
-    QCOMPARE(Control<RadioGroup>(w, "RadioGroup2")->ItemText(28), QStringLiteral("chyba krivosti"));
     QCOMPARE(Control<QPushButton>(w, "Button4")->text(), Control<QPushButton>(w, "Button8")->text());
     // The value-range chooser lists the same names.
     QCOMPARE(Control<QComboBox>(w, "ComboBox3")->itemText(22), item22);
@@ -116,7 +115,7 @@ void LanguageTest::valueRangeChooserKeepsItsChoice() {
     TForm1& w = h.Start();
     QComboBox* c = Control<QComboBox>(w, "ComboBox3");
     QCOMPARE(c->currentIndex(), -1);
-    QCOMPARE(c->placeholderText(), QStringLiteral("Select"));
+    QCOMPARE(c->placeholderText(), QStringLiteral("Vyberte"));
     c->setCurrentIndex(3);
     ClickItem(Control<RadioGroup>(w, "RadioGroup1"), 1);
     // Renamed, still chosen: the range criterion tests what the panel shows.

@@ -343,7 +343,7 @@ void MasksTest::slotButtonsAndAFullMask() {
     EditorForm f;
     for (int i = 0; i < 3; ++i)
         f.Click("Button17");
-    QCOMPARE(Control<QGroupBox>(f.w, "GroupBox2")->title(), QStringLiteral("Bod3"));
+    QCOMPARE(Control<QGroupBox>(f.w, "GroupBox2")->title(), QStringLiteral("Shape 3"));
     QCOMPARE(Control<QLabel>(f.w, "Label24")->text(), QStringLiteral("3"));
     QCOMPARE(Control<QLineEdit>(f.w, "Edit13")->text(), QStringLiteral("400"));
     QCOMPARE(f.Mask().LastShape, 3);
@@ -437,7 +437,7 @@ void MasksTest::undoGoesBackBeforeTheLastEdit() {
     QVERIFY(f.Mask() == *before);
     QVERIFY(f.w.Session().Revision() > revision);
     // The editor shows slot 0 as it was, criterion 6 selects with the mask as it was.
-    QCOMPARE(Control<QGroupBox>(f.w, "GroupBox2")->title(), QStringLiteral("Bod0"));
+    QCOMPARE(Control<QGroupBox>(f.w, "GroupBox2")->title(), QStringLiteral("Shape 0"));
     QCOMPARE(Control<QLineEdit>(f.w, "Edit15")->text(), QStringLiteral("1700"));
     QCOMPARE(Control<QGroupBox>(f.w, "GroupBox3")->title(), QStringLiteral("Selected: 1"));
     QCOMPARE(f.SelectedTrajectories(), QStringLiteral("Selected trajectories = 1"));

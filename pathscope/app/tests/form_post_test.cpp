@@ -123,7 +123,7 @@ void PostTest::button7ShowsAndHidesThePanel() {
     QVERIFY(Control<QPushButton>(w, "Button7")->isEnabled());
     QVERIFY(!Control<QFrame>(w, "Panel9")->isHidden());
     QVERIFY(!Control<QGroupBox>(w, "GroupBox1")->isHidden());
-    QCOMPARE(Control<QGroupBox>(w, "GroupBox1")->title(), QStringLiteral("Radii of sedimented p."));
+    QCOMPARE(Control<QGroupBox>(w, "GroupBox1")->title(), QStringLiteral("Poloměry sedimentovaných č."));
     QVERIFY(Control<SmoothingPanel>(w, "Panel7")->isHidden());
     QTest::mouseClick(Control<QPushButton>(w, "Button7"), Qt::LeftButton);
     QVERIFY(!Control<SmoothingPanel>(w, "Panel7")->isHidden());

@@ -217,7 +217,9 @@ void MaskEditorPanel::SetRelationItem(int index) {
 }
 
 void MaskEditorPanel::ShowShape(const ShapeControls& c) {
-    GroupBox2->setTitle(Text(c.GroupBox2));
+    // The editor names the shape "Bod" and its number, the selection "Selected: " and its
+    // count; the window names them in its language.
+    GroupBox2->setTitle(shapePrefix_ + Text(c.Label24));
     Label24->setText(Text(c.Label24));
     ComboBox7->setCurrentIndex(c.ComboBox7);
     SetRelationItem(c.RadioGroup4);
@@ -227,7 +229,17 @@ void MaskEditorPanel::ShowShape(const ShapeControls& c) {
         coordinateEdits_[i]->setText(Text(c.edits[i]));
         coordinateEdits_[i]->setCursorPosition(0);
     }
-    GroupBox3->setTitle(Text(c.GroupBox3));
+    static const QString kSelected = QStringLiteral("Selected: ");
+    const QString selected = Text(c.GroupBox3);
+    selectedCount_ = selected.startsWith(kSelected) ? selected.mid(kSelected.size()) : selected;
+    GroupBox3->setTitle(selectedPrefix_ + selectedCount_);
+}
+
+void MaskEditorPanel::SetTitlePrefixes(const QString& shape, const QString& selected) {
+    shapePrefix_ = shape;
+    selectedPrefix_ = selected;
+    GroupBox2->setTitle(shapePrefix_ + Label24->text());
+    GroupBox3->setTitle(selectedPrefix_ + selectedCount_);
 }
 
 void MaskEditorPanel::SetUndoEnabled(bool enabled) {

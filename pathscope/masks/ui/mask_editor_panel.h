@@ -58,6 +58,9 @@ class MaskEditorPanel : public QDockWidget {
     // The current shape in GroupBox2 and the number of selected shapes in GroupBox3. The
     // coordinate edits show their numbers from the first digit on.
     void ShowShape(const ShapeControls& shape);
+    // The texts of GroupBox2 before the shape's number ("Bod") and of GroupBox3 before the
+    // count ("Selected: "), in the window's language.
+    void SetTitlePrefixes(const QString& shape, const QString& selected);
     // Whether there is an edit to undo.
     void SetUndoEnabled(bool enabled);
 
@@ -124,6 +127,9 @@ class MaskEditorPanel : public QDockWidget {
     QPushButton* ButtonUndo;
     ImageBox* Image4;
     std::vector<PixelSegment> shownOutlines_;
+    QString shapePrefix_ = QStringLiteral("Bod");
+    QString selectedPrefix_ = QStringLiteral("Selected: ");
+    QString selectedCount_ = QStringLiteral("0");
 };
 
 } // namespace pathscope

@@ -234,8 +234,11 @@ void FilterPanel::ShowRangeInverted(bool inverted) {
 }
 
 void FilterPanel::ShowComparedShare(int comboBox4Index) {
-    if (comboBox4Index == 0 || comboBox4Index == 1)
-        Label16->setText(comboBox4Index == 0 ? QStringLiteral("NS / delka") : QStringLiteral("NN / delka"));
+    if (comboBox4Index == 0 || comboBox4Index == 1) Label16->setText(ComboBox4->itemText(1 - comboBox4Index));
+}
+
+void FilterPanel::RenameComparedShare() {
+    ShowComparedShare(ComboBox4->currentIndex());
 }
 
 void FilterPanel::SetQuantityNames(const QStringList& names) {

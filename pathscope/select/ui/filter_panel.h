@@ -60,6 +60,8 @@ class FilterPanel : public QDockWidget {
     void ShowRangeInverted(bool inverted);
     // Label16 names the share the chosen one of ComboBox4 is compared with.
     void ShowComparedShare(int comboBox4Index);
+    // Label16 again after ComboBox4's items were renamed.
+    void RenameComparedShare();
 
   signals:
     void CriterionClicked(int criterion); // FCB0..FCB9

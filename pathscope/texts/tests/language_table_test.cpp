@@ -86,6 +86,25 @@ TEST_F(ShippedLanguageTable, BuiltInTextsInEveryLanguage) {
     EXPECT_TRUE(messages.empty());
 }
 
+// The panels' captions, read as written: a text in every language, the English column as the
+// built-in text.
+TEST_F(ShippedLanguageTable, PanelTextsInEveryLanguage) {
+    const TextTable& table = tables[TextTables::LangTable];
+    for (const PanelText& t : kPanelTexts) {
+        SCOPED_TRACE(std::string(t.english));
+        ASSERT_LT(static_cast<std::size_t>(t.row), table.size());
+        std::string_view line = table.Line(static_cast<std::size_t>(t.row));
+        std::vector<std::string> cells;
+        for (std::size_t tab; (tab = line.find('\t')) != std::string_view::npos; line.remove_prefix(tab + 1))
+            cells.emplace_back(line.substr(0, tab));
+        cells.emplace_back(line);
+        ASSERT_EQ(cells.size(), 3u);
+        for (const std::string& cell : cells)
+            EXPECT_FALSE(cell.empty());
+        EXPECT_EQ(cells[2], t.english);
+    }
+}
+
 TEST_F(ShippedLanguageTable, LanguageNamesAndErrorPrefix) {
     EXPECT_EQ(Cell(0, 2, '.'), "Česky");
     EXPECT_EQ(Cell(2, 4, '.'), "English");

@@ -131,8 +131,18 @@ int CorrelationPanel::ImageHeight() const {
 
 void CorrelationPanel::ShowPicture(const CorrelationPicture& picture) {
     Image3->SetCanvas(CorrelationImage(picture));
-    Label19->setText(QString::fromStdString(picture.Label19));
+    // The picture names the covariance "cov = " and the number; the window names it in its
+    // language.
+    static const QString kPictureCovariance = QStringLiteral("cov = ");
+    const QString covariance = QString::fromStdString(picture.Label19);
+    covariance_ = covariance.startsWith(kPictureCovariance) ? covariance.mid(kPictureCovariance.size()) : covariance;
+    Label19->setText(covariance_.isEmpty() ? QString() : covariancePrefix_ + covariance_);
     Label20->setText(QString::fromStdString(picture.Label20));
+}
+
+void CorrelationPanel::SetCovariancePrefix(const QString& prefix) {
+    covariancePrefix_ = prefix;
+    if (!covariance_.isEmpty()) Label19->setText(covariancePrefix_ + covariance_);
 }
 
 void CorrelationPanel::ShowReadout(const CorrelationReadout& readout) {

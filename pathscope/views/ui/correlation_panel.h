@@ -61,6 +61,8 @@ class CorrelationPanel : public QDockWidget {
 
     // Image3 with the picture, Label19 and Label20 with its results.
     void ShowPicture(const CorrelationPicture& picture);
+    // The text before the covariance in Label19, in the window's language ("cov = ").
+    void SetCovariancePrefix(const QString& prefix);
     // Label17 and Label18.
     void ShowReadout(const CorrelationReadout& readout);
 
@@ -76,6 +78,8 @@ class CorrelationPanel : public QDockWidget {
     ImageBox* Image3;
     QPushButton* Button23;
     QLabel* Label19; // covariance
+    QString covariancePrefix_ = QStringLiteral("cov = ");
+    QString covariance_; // Label19 after its prefix
     QLabel* Label20; // correlation coefficient
     QLabel* Label17; // horizontal quantity under the mouse
     QLabel* Label18; // vertical quantity under the mouse
