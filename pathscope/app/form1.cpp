@@ -98,7 +98,8 @@ TForm1::TForm1(TForm1Options options, QWidget* parent)
     guard_.emplace(texts_, options_.showMessage);
     context_.emplace(WindowContext{session_, texts_, *guard_, refresher_, mouse_, state_, this,
                                    [this](QDockWidget* d) { ShowPanel(d); },
-                                   [this](const QString& text) { statusBar()->showMessage(text); }, work_});
+                                   [this](const QString& text) { statusBar()->showMessage(text); }, work_,
+                                   [this](const QString& text) { selectionStatus_->setText(text); }});
     BuildPanels();
     work_.SetProgressPanel(settingsPanel_);
     BuildDocks();
@@ -169,6 +170,8 @@ void TForm1::BuildPanels() {
     setCentralWidget(scroll);
     // What was last written, and where, stands at the foot of the window.
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    selectionStatus_ = panels::Label(this, "StatusSelection", QString());
+    statusBar()->addPermanentWidget(selectionStatus_);
     setMinimumSize(480, 360);
 }
 

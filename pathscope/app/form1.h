@@ -29,6 +29,7 @@
 #include <optional>
 
 class QDockWidget;
+class QLabel;
 
 namespace pathscope {
 class CorrelationPanel;
@@ -126,6 +127,7 @@ class TForm1 : public QMainWindow {
     SmoothingPanel* Panel7 = nullptr;
     LagrangianPanel* lagrangianPanel_ = nullptr;
     QDockWidget* Panel8 = nullptr; // never shown
+    QLabel* selectionStatus_ = nullptr; // the status bar's file and selection
     std::unique_ptr<WindowControllers> controllers_;
 
     QTranslator toolkitTranslator_;

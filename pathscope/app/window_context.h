@@ -51,6 +51,8 @@ struct WindowContext {
     std::function<void(const QString&)> showStatus;
     // Runs the long computations off the window's thread.
     BackgroundWork& work;
+    // The status bar's lasting part: the file on screen and what the selection holds.
+    std::function<void(const QString&)> showSelection;
 
     char DecimalSep() const { return texts.DecimalSep(); }
     // The window caption: the language table's row 0, a space and the file's name.

@@ -26,7 +26,8 @@ constexpr BuiltInText kCaptionTexts[] = {{lang_row::WindowCaption, "Pathscope â€
                                          {lang_row::SummaryAbove, "At or above the split"},
                                          {lang_row::BinCountPrefix, "Count"},
                                          {lang_row::WrittenTo, "Written to %1: %2"},
-                                         {lang_row::Replaced, " (replaced)"}};
+                                         {lang_row::Replaced, " (replaced)"},
+                                         {lang_row::SelectedPoints, "Selected points"}};
 
 } // namespace
 

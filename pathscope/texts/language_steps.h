@@ -75,6 +75,8 @@ inline constexpr int Button8Tip = 94;
 inline constexpr int MaskUndo = 95;               // ButtonUndo of the mask editor
 // A long computation running off the window's thread.
 inline constexpr int StopWorkToClose = 96; // the question of a close while one runs
+// The status bar's count of the points the selection keeps.
+inline constexpr int SelectedPoints = 198;
 // The Lagrangian statistics panel: rows LagrangianFirst onwards, in the order of
 // kLagrangianTexts. Rows added to the table before them move them all by changing this one.
 inline constexpr int LagrangianFirst = 97;

@@ -184,9 +184,19 @@ void LoadController::ShowTrajectoryCount() {
 }
 
 int LoadController::ShowSelectedCount() {
-    const int count = c_.session.CountSelectedTrajectories();
-    settings_->ShowSelectedCount(
-        QString::fromStdString(c_.texts.LangText(texts::lang_row::SelectedCount) + " = " + lab::FormatInt(count)));
+    const TrackSession& s = c_.session;
+    const int count = s.CountSelectedTrajectories();
+    const QString trajectories =
+        QString::fromStdString(c_.texts.LangText(texts::lang_row::SelectedCount) + " = " + lab::FormatInt(count));
+    settings_->ShowSelectedCount(trajectories);
+    if (c_.showSelection && s.FileLoaded()) {
+        // The points that pass every criterion, as the histogram of the quantity shown counts them.
+        const long long points =
+            static_cast<long long>(s.Gathered(s.Selectors().View, s.QuantityColumn()).values().size());
+        c_.showSelection(QFileInfo(c_.state.fileName).fileName() + QStringLiteral("  ·  ") + trajectories +
+                         QStringLiteral("  ·  ") + c_.texts.CaptionOrEnglish(texts::lang_row::SelectedPoints) +
+                         QStringLiteral(" = ") + QString::number(points));
+    }
     return count;
 }
 

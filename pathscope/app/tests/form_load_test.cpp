@@ -70,6 +70,7 @@ class LoadTest : public QObject {
     void loadFillsTheTablesInTenSteps();
     void appendShiftsTheNewTrajectoriesInNineSteps();
     void cancelledDialogChangesNothing();
+    void theStatusBarNamesTheFileAndTheSelection();
     void failedLoadKeepsThePreviousData_data();
     void failedLoadKeepsThePreviousData();
     void failedFirstLoadLeavesTheControlsOff();
@@ -300,6 +301,17 @@ void LoadTest::kinematicsEditsRecomputeALoadedFile() {
     QCOMPARE(h.messages, QStringList{QStringLiteral("'1,5,' is not a valid floating point value")});
     QCOMPARE(w.Session().TrackTable().at(1, col::X), 3.0 * (10 + 20));
     QVERIFY(Control<QLineEdit>(w, "Edit5")->isEnabled());
+}
+
+void LoadTest::theStatusBarNamesTheFileAndTheSelection() {
+    // Three trajectories of six points, all kept by the minimum length of 5: 18 points.
+    LoadedWindow f;
+    auto* selection = Control<QLabel>(f.w, "StatusSelection");
+    QCOMPARE(selection->text(), QStringLiteral("t.txt  ·  Selected trajectories = 3  ·  Selected points = 18"));
+    // A stricter minimum length keeps none: the counts follow at the next refresh.
+    TypeInto(Control<QLineEdit>(f.w, "Edit4"), QStringLiteral("7"));
+    PressEnter(Control<QLineEdit>(f.w, "Edit4"));
+    QCOMPARE(selection->text(), QStringLiteral("t.txt  ·  Selected trajectories = 0  ·  Selected points = 0"));
 }
 
 QTEST_MAIN(LoadTest)
