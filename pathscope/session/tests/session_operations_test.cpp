@@ -9,7 +9,8 @@ namespace pathscope {
 namespace {
 
 // What a column holds names it: the radii replace abs(a)@3D and its deviation in the headers
-// and in the figures' captions, which carry the units of the spec's column table.
+// and in the figures' captions, which carry the units of each column (micrometres, micrometres
+// and nanometres per time unit, degrees, points).
 TEST(ColumnNamesAndCaptions, NameWhatTheTablesHold) {
     TTabulka traj;
     TrackSession s;
