@@ -3,6 +3,7 @@
 #include "numbers/number_text.h"
 #include "numbers/platform_error.h"
 #include "pathscope/core/column_labels.h"
+#include "pathscope/core/track_file.h"
 #include "pathscope/post/radii.h"
 #include "pathscope/texts/language_steps.h"
 #include "pathscope/views/exports.h"
@@ -10,16 +11,22 @@
 
 namespace pathscope {
 
-void LoadTracks(TrackSession& session, TTabulka table, const DerivedParams& params,
-                const std::function<void()>& stepProgress) {
-    session.ReplaceTrackTable(std::move(table));
-    session.Derive(params, stepProgress);
+DerivedTracks NewTracksApart(TTabulka table, const TTabulka* appendTo, const std::string& fileName,
+                             const DerivedParams& params, const SelectionContext& selection,
+                             const std::function<void()>& stepProgress, WorkWatch* watch) {
+    if (appendTo) table = AppendedTrackTable(*appendTo, table, fileName);
+    return DeriveApart(std::move(table), params, selection, stepProgress, watch);
 }
 
-void AppendTracks(TrackSession& session, const TTabulka& added, const std::string& fileName,
-                  const DerivedParams& params, const std::function<void()>& stepProgress) {
-    session.AppendTrackTable(added, fileName);
-    session.Derive(params, stepProgress);
+void LoadTracks(TrackSession& session, TTabulka table, const DerivedParams& params,
+                const std::function<void()>& stepProgress) {
+    session.TakeNewTracks(NewTracksApart(std::move(table), nullptr, {}, params, session.Selection(), stepProgress));
+}
+
+void AppendTracks(TrackSession& session, TTabulka added, const std::string& fileName, const DerivedParams& params,
+                  const std::function<void()>& stepProgress) {
+    session.TakeNewTracks(NewTracksApart(std::move(added), &session.TrackTable(), fileName, params,
+                                         session.Selection(), stepProgress));
 }
 
 void ClickViewBox(TrackSession& session, ViewBox box, const ViewTicks& t) {

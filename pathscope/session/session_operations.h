@@ -36,13 +36,20 @@ inline constexpr int kHistogramPictureHeight = 289;
 inline constexpr int kCorrelationPictureSize = 256; // square
 
 // ---- Loading ---------------------------------------------------------------------------
-// A new track table and its derived quantities (`stepProgress` may be empty).
+// The tables of a new file with their derived quantities, computed apart from the session (which
+// takes them whole with TakeNewTracks): `table` itself, or with `appendTo` that track table with
+// the rows of `table` appended with shifted numbers (throws, before anything is computed, when
+// the numbers do not fit). `selection` is the session's, read with the new table.
+DerivedTracks NewTracksApart(TTabulka table, const TTabulka* appendTo, const std::string& fileName,
+                             const DerivedParams& params, const SelectionContext& selection,
+                             const std::function<void()>& stepProgress = {}, WorkWatch* watch = nullptr);
+// The same taken into the session at once: a new track table and its derived quantities
+// (`stepProgress` may be empty), or `added` appended; the session stays as it was when the
+// appended numbers do not fit.
 void LoadTracks(TrackSession& session, TTabulka table, const DerivedParams& params,
                 const std::function<void()>& stepProgress = {});
-// The rows of `added` appended with shifted numbers, then the derived quantities anew; leaves
-// the session as it was when the numbers do not fit.
-void AppendTracks(TrackSession& session, const TTabulka& added, const std::string& fileName,
-                  const DerivedParams& params, const std::function<void()>& stepProgress = {});
+void AppendTracks(TrackSession& session, TTabulka added, const std::string& fileName, const DerivedParams& params,
+                  const std::function<void()>& stepProgress = {});
 
 // ---- The tables the views read ---------------------------------------------------------
 // The check boxes that choose them: CheckBox1 (trajectories), CheckBox7 (smoothed),

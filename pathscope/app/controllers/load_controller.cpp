@@ -157,9 +157,8 @@ std::optional<double> LoadController::ReadIn(bool append, const QString& file) {
             const DerivedParams params = ParamsOf(kinematics, sep);
             if (!append) maxM0 = lab::StrToFloat(maxM0Text, sep);
             // Leaves the track table as it was when the shifted trajectory numbers do not fit.
-            if (append) table = AppendedTrackTable(before, table, fileName);
-            tracks = DeriveApart(
-                std::move(table), params, selection, [&w] { w.Step(); }, &w);
+            tracks = NewTracksApart(std::move(table), append ? &before : nullptr, fileName, params, selection,
+                                    [&w] { w.Step(); }, &w);
             w.Step();
         }))
         return std::nullopt;
