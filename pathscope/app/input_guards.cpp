@@ -43,4 +43,13 @@ void RefuseOutputsOverTrackFiles(const WindowContext& c, const std::vector<std::
         throw OwnError(OwnMessage::WouldReplaceTrackFile, {outputs[same->output], inputs[same->input]});
 }
 
+void WriteFiles(const WindowContext& c, const std::vector<std::string>& paths, const std::function<void()>& write) {
+    RefuseOutputsOverTrackFiles(c, paths);
+    std::vector<bool> existed;
+    for (const std::string& p : paths)
+        existed.push_back(QFileInfo::exists(QFile::decodeName(p.c_str())));
+    write();
+    c.ReportWritten(paths, existed);
+}
+
 } // namespace pathscope::app

@@ -7,6 +7,7 @@
 #include "numbers/platform_error.h"
 #include "pathscope/app/window_context.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,5 +29,10 @@ bool KeepUnreadable(const WindowContext& c, const std::string& path, const lab::
 // `outputs` is one of the track files on screen (c.state.trackFiles): the same file, by name
 // or through links (lab::FirstSameFile). Nothing is written before the check.
 void RefuseOutputsOverTrackFiles(const WindowContext& c, const std::vector<std::string>& outputs);
+
+// Every write of files of the window's: refused as above before anything is written, then
+// `write`, which writes `paths`, and the status bar names them, the ones that stood there before
+// marked as replaced.
+void WriteFiles(const WindowContext& c, const std::vector<std::string>& paths, const std::function<void()>& write);
 
 } // namespace pathscope::app

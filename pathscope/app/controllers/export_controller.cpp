@@ -26,14 +26,6 @@ namespace {
 // The working folder: file names without a directory land there.
 const std::string kWorkingFolder;
 
-// Whether a file stands at each of `paths`: the status bar marks those a write replaces.
-std::vector<bool> Existing(const std::vector<std::string>& paths) {
-    std::vector<bool> existing;
-    for (const std::string& p : paths)
-        existing.push_back(QFileInfo::exists(QFile::decodeName(p.c_str())));
-    return existing;
-}
-
 // Button3 reads the bound of the zeroth moment but not the minimum length.
 constexpr FilterEditRead kMomentOnly[] = {{FilterEditRead::Field::MaxM0, &FilterPanelValues::Edit9}};
 
@@ -93,30 +85,26 @@ void ExportController::SelectionClick() {
     const panels::QuantityTicks ticks = p_.quantity->Ticks();
     const SelectionExportFiles files =
         SelectionExportPaths(kWorkingFolder, n, ticks.trajectories, ticks.smoothed);
-    const std::vector<std::string> paths = {files.data, files.header};
-    RefuseOutputsOverTrackFiles(c_, paths);
-    const std::vector<bool> existed = Existing(paths);
-    // The count of line 5 is made with the selection in force, before n replaces the minimum
-    // length, and shown in Label22 as every count is.
-    const int selected = load_.ShowSelectedCount();
-    const TrackSession& s = c_.session;
-    const SelectionExportInput in{s.ViewTable(),       s.TrackTable(),    s.TrajectoryTable().size(),
-                                  s.Selection(),       n,                 ticks.trajectories,
-                                  ticks.smoothed,      SelectionHeader(), c_.DecimalSep(),
-                                  selected};
-    ExportSelection(in, kWorkingFolder);
-    c_.ReportWritten(paths, existed);
+    WriteFiles(c_, {files.data, files.header}, [&] {
+        // The count of line 5 is made with the selection in force, before n replaces the minimum
+        // length, and shown in Label22 as every count is.
+        const int selected = load_.ShowSelectedCount();
+        const TrackSession& s = c_.session;
+        const SelectionExportInput in{s.ViewTable(),       s.TrackTable(),    s.TrajectoryTable().size(),
+                                      s.Selection(),       n,                 ticks.trajectories,
+                                      ticks.smoothed,      SelectionHeader(), c_.DecimalSep(),
+                                      selected};
+        ExportSelection(in, kWorkingFolder);
+    });
 }
 
 void ExportController::BigParticlesClick() {
     // The minimum length and the moment bound stay in force afterwards.
     ReadFilterEdits(c_.session, *p_.filter, filter_reads::kLengthAndMoment, c_.DecimalSep());
     const FilterSettings& f = c_.session.Filter();
-    const std::vector<std::string> paths = {ExportPath(kWorkingFolder, BigParticlesFileName(f.MaxM0, f.MinLength))};
-    RefuseOutputsOverTrackFiles(c_, paths);
-    const std::vector<bool> existed = Existing(paths);
-    ExportBigParticles(c_.session.TrackTable(), f.MinLength, f.MaxM0, c_.DecimalSep(), kWorkingFolder);
-    c_.ReportWritten(paths, existed);
+    WriteFiles(c_, {ExportPath(kWorkingFolder, BigParticlesFileName(f.MaxM0, f.MinLength))}, [&] {
+        ExportBigParticles(c_.session.TrackTable(), f.MinLength, f.MaxM0, c_.DecimalSep(), kWorkingFolder);
+    });
 }
 
 void ExportController::HistogramClick() {
@@ -143,16 +131,13 @@ void ExportController::FiveHistogramsClick() {
 
 void ExportController::SummaryClick() {
     const std::string quantity = histogram_.FileQuantityName();
-    const std::vector<std::string> paths = {ExportPath(kWorkingFolder, SummaryFileName(quantity))};
-    RefuseOutputsOverTrackFiles(c_, paths);
-    const std::vector<bool> existed = Existing(paths);
     std::vector<std::string> lines;
     for (const QString& line : p_.histogram->SummaryLines())
         lines.push_back(line.toStdString());
     // Its first line names the quantity as the window does; the file names it as the files do.
     if (!lines.empty()) lines[0] = quantity;
-    ExportSummary(lines, quantity, kWorkingFolder);
-    c_.ReportWritten(paths, existed);
+    WriteFiles(c_, {ExportPath(kWorkingFolder, SummaryFileName(quantity))},
+               [&] { ExportSummary(lines, quantity, kWorkingFolder); });
 }
 
 } // namespace pathscope::app

@@ -137,7 +137,6 @@ std::optional<FigureChoice> FigureController::Ask(QSize screenPixels, std::vecto
         dialog.SetFormat(*type);
     const bool accepted = runDialog_ ? runDialog_(dialog) : dialog.exec() == QDialog::Accepted;
     if (!accepted || !dialog.Choice()) return std::nullopt;
-    RefuseOutputsOverTrackFiles(c_, {QFile::encodeName(dialog.Choice()->path).toStdString()});
     stored.setValue(kFigureFolderKey, dialog.Folder());
     const std::string_view suffix = FigureSuffix(dialog.Choice()->format);
     stored.setValue(kFigureTypeKey, QString::fromLatin1(suffix.data(), static_cast<qsizetype>(suffix.size())));
@@ -145,9 +144,7 @@ std::optional<FigureChoice> FigureController::Ask(QSize screenPixels, std::vecto
 }
 
 void FigureController::Written(const QString& path, const std::function<void()>& write) {
-    const bool existed = QFileInfo::exists(path);
-    write();
-    c_.ReportWritten({QFile::encodeName(path).toStdString()}, {existed});
+    WriteFiles(c_, {QFile::encodeName(path).toStdString()}, write);
 }
 
 void FigureController::SaveHistogram() {

@@ -58,7 +58,8 @@ class FigureController : public QObject {
   private:
     QAction* AddSaveAction(QWidget* picture, const char* name, void (FigureController::*save)());
     void ShowMenu(QWidget* picture, QAction* saveFigure, const QPoint& at);
-    // Runs `write`, which writes the figure at `path`, and reports it in the status bar.
+    // Runs `write`, which writes the figure at `path` (refused over a track file on screen), and
+    // reports it in the status bar.
     void Written(const QString& path, const std::function<void()>& write);
     void SaveHistogram();
     void SaveCorrelation();

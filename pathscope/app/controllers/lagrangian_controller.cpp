@@ -2,6 +2,7 @@
 
 #include "numbers/platform_error.h"
 #include "pathscope/app/controllers/figure_controller.h"
+#include "pathscope/app/input_guards.h"
 #include "pathscope/app/panels/settings_panel.h"
 #include "pathscope/session/session_operations.h"
 #include "pathscope/texts/language_steps.h"
@@ -11,6 +12,7 @@
 #include "pathscope/widgets/image_box.h"
 
 #include <QAction>
+#include <QFile>
 
 namespace pathscope::app {
 namespace {
@@ -159,7 +161,8 @@ void LagrangianController::SavePlot(LagrangianPlot plot) {
         figures_.Ask(panel_->Picture(plot)->size(), {FigureFormat::Png, FigureFormat::Svg, FigureFormat::Pdf},
                      QString::fromLatin1(TextsOf(plot).baseName));
     if (!choice) return;
-    SaveFigure(choice->path, Drawing(plot), choice->format, choice->size);
+    WriteFiles(c_, {QFile::encodeName(choice->path).toStdString()},
+               [&] { SaveFigure(choice->path, Drawing(plot), choice->format, choice->size); });
 }
 
 } // namespace pathscope::app
