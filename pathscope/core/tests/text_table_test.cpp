@@ -143,7 +143,8 @@ class TempDir : public ::testing::Test {
   protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
-               ("text_table_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               // One folder per process: two runs of the test side by side never share one.
+               ("text_table_test_" + std::to_string(::getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
     }
