@@ -8,8 +8,8 @@
 #include "pathscope/app/panels/settings_panel.h"
 #include "pathscope/core/track_table.h"
 #include "pathscope/masks/ui/mask_editor_panel.h"
-#include "pathscope/post/radii.h"
 #include "pathscope/select/ui/filter_panel.h"
+#include "pathscope/session/session_operations.h"
 #include "pathscope/texts/language_steps.h"
 #include "pathscope/view3d/ui/view3d_panel.h"
 #include "pathscope/views/ui/correlation_panel.h"
@@ -32,10 +32,6 @@
 namespace pathscope::app {
 
 namespace {
-
-// The quantity items that name column 15 and its error column 30.
-constexpr int kRadiusItem = col::AbsA3D - col::FirstQuantity;
-constexpr int kRadiusErrorItem = col::FirstError + (col::AbsA3D - col::M0) - col::FirstQuantity;
 
 void SetCaption(QWidget& window, const QString& control, const QString& text) {
     QWidget* w = window.findChild<QWidget*>(control);
@@ -64,9 +60,9 @@ void SetItem(QWidget& window, const QString& control, int item, const QString& t
 
 // `names` with columns 15 and 30 named for what they hold in table `id`.
 QStringList NamedFor(QStringList names, const TrackSession& session, TableId id) {
-    if (session.HoldsRadii(id)) {
-        names[kRadiusItem] = QString::fromLatin1(kRadiusLabel);
-        names[kRadiusErrorItem] = QString::fromLatin1(kRadiusErrorLabel);
+    for (int item = 0; item < static_cast<int>(names.size()); ++item) {
+        const std::string_view radius = RadiusLabel(session, id, item + col::FirstQuantity);
+        if (!radius.empty()) names[item] = QString::fromUtf8(radius.data(), static_cast<qsizetype>(radius.size()));
     }
     return names;
 }

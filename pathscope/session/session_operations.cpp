@@ -61,12 +61,16 @@ void TickViewBoxes(TrackSession& session, const ViewTicks& ticks) {
         if (ticked) ClickViewBox(session, box, ticks);
 }
 
+std::string_view RadiusLabel(const TrackSession& session, TableId id, int column) {
+    if (!session.HoldsRadii(id)) return {};
+    if (column == col::AbsA3D) return kRadiusLabel;
+    if (column == col::FirstError + (col::AbsA3D - col::M0)) return kRadiusErrorLabel;
+    return {};
+}
+
 std::string ColumnName(const TrackSession& session, TableId id, int column) {
-    if (session.HoldsRadii(id)) {
-        if (column == col::AbsA3D) return kRadiusLabel;
-        if (column == col::FirstError + (col::AbsA3D - col::M0)) return kRadiusErrorLabel;
-    }
-    return std::string(OutputColumnName(column));
+    const std::string_view radius = RadiusLabel(session, id, column);
+    return std::string(radius.empty() ? OutputColumnName(column) : radius);
 }
 
 ColumnNameList ColumnNamesOf(const TrackSession& session, TableId id) {
@@ -77,9 +81,8 @@ ColumnNameList ColumnNamesOf(const TrackSession& session, TableId id) {
 }
 
 std::string AxisCaption(const TrackSession& session, TableId id, int column, const std::string& name) {
-    const bool radius = session.HoldsRadii(id) &&
-                        (column == col::AbsA3D || column == col::FirstError + (col::AbsA3D - col::M0));
-    const std::string_view unit = radius ? std::string_view() : ColumnUnit(column);
+    // The radii's unit follows from the constants typed: they stand alone.
+    const std::string_view unit = RadiusLabel(session, id, column).empty() ? ColumnUnit(column) : std::string_view();
     return unit.empty() ? name : name + " (" + std::string(unit) + ")";
 }
 

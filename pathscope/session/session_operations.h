@@ -72,6 +72,9 @@ using ColumnNameList = std::array<std::string, kColumnCount>;
 // The name of `column` of table `id` in written headers: the quantity labels, except columns 15
 // and 30 while they hold the sedimentation radii ("R", "error of R").
 std::string ColumnName(const TrackSession& session, TableId id, int column);
+// "R" or "error of R" when `column` of table `id` holds the radii or their deviations; empty
+// while it holds what the pipeline put there.
+std::string_view RadiusLabel(const TrackSession& session, TableId id, int column);
 ColumnNameList ColumnNamesOf(const TrackSession& session, TableId id);
 // A figure axis' caption: `name` (the quantity as the front calls it) and the unit of `column`
 // of table `id` in brackets, as "abs(v) (µm/t)"; the radii, whose unit follows from the
